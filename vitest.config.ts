@@ -9,7 +9,12 @@ export default defineConfig({
         extends: true,
         test: {
           name: 'unit',
-          include: ['player/**/*.test.ts', 'games/**/*.test.ts', 'tests/fixtures/**/*.test.ts', 'site/**/*.test.ts'],
+          include: [
+            'player/**/*.test.ts',
+            'games/**/*.test.ts',
+            'tests/fixtures/**/*.test.ts',
+            'site/**/*.test.ts',
+          ],
           environment: 'node',
         },
       },
