@@ -21,5 +21,12 @@ export default tseslint.config(
       eqeqeq: ['error', 'always'],
     },
   },
+  {
+    // The engine runs headless in Node: no framework, no DOM.
+    files: ['player/engine/**/*.ts'],
+    rules: {
+      'no-restricted-imports': ['error', { patterns: ['vue', '@vue/*', '@vueuse/*', '../*/**'] }],
+    },
+  },
   prettier,
 );
