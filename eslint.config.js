@@ -25,7 +25,7 @@ export default tseslint.config(
     // The engine runs headless in Node: no framework, no DOM.
     files: ['player/engine/**/*.ts'],
     rules: {
-      'no-restricted-imports': ['error', { patterns: ['vue', '@vue/*', '@vueuse/*', '../*/**'] }],
+      'no-restricted-imports': ['error', { patterns: ['vue', '@vue/*', '@vueuse/*'] }],
     },
   },
   prettier,
