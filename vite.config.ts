@@ -1,0 +1,49 @@
+import { resolve } from 'node:path';
+import { defineConfig } from 'vite';
+import vue from '@vitejs/plugin-vue';
+import { sitePages } from './site/build/site-pages';
+
+const siteRoot = resolve(import.meta.dirname, 'site');
+const siteOrigin = (process.env.WENDELMOOR_SITE_ORIGIN ?? 'https://wendelmoor.example').replace(/\/$/, '');
+
+// Every HTML page of dist/, by entry name. The game page's own module goes to /assets/game/.
+const pages = {
+  index: 'index.html',
+  legal: 'legal/index.html',
+  privacy: 'privacy/index.html',
+  support: 'support/index.html',
+  game: 'game/index.html',
+};
+const gameEntry = 'game';
+
+export default defineConfig({
+  root: siteRoot,
+  base: '/',
+  publicDir: resolve(siteRoot, 'public'),
+  plugins: [
+    vue(),
+    sitePages({
+      root: siteRoot,
+      origin: siteOrigin,
+      downloadUrl: `${siteOrigin}/download/Wendelmoor-1.0.7-setup.exe`,
+      sitemapPaths: ['/', '/game/', '/legal/', '/privacy/', '/support/'],
+    }),
+  ],
+  build: {
+    outDir: resolve(import.meta.dirname, 'dist'),
+    emptyOutDir: true,
+    // Every asset stays a file in the table; nothing is folded into a data: address.
+    assetsInlineLimit: 0,
+    // Both web views of the game support module preloading natively.
+    modulePreload: { polyfill: false },
+    rolldownOptions: {
+      input: Object.fromEntries(Object.entries(pages).map(([name, page]) => [name, resolve(siteRoot, page)])),
+      output: {
+        entryFileNames: (chunk) =>
+          chunk.name === gameEntry ? 'assets/game/[name]-[hash].js' : 'assets/[name]-[hash].js',
+        chunkFileNames: 'assets/[name]-[hash].js',
+        assetFileNames: 'assets/[name]-[hash][extname]',
+      },
+    },
+  },
+});
