@@ -1,0 +1,2 @@
+// Front-end services: platform bridge, persistence, localisation, audio interfaces.
+export * from './locale';
