@@ -1,2 +1,3 @@
 // Front-end services: platform bridge, persistence, localisation, audio interfaces.
 export * from './locale';
+export * from './platform';

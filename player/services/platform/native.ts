@@ -1,0 +1,68 @@
+// The platform object of the player inside the native shell. Loaded only there, as its own chunk.
+import { colorSchemeMeta, storeFileName } from '../../shared/constants';
+import { backButtonEvent, shellCalls, type ShellBridge, type StoreId } from './commands';
+import { isMobileHost, pageBackground, preferredLanguages, setMetaContent } from './page';
+import { safely, safelyNow } from './safe';
+import type { Platform } from './types';
+
+export function createNativePlatform(bridge: ShellBridge, win: Window = window): Platform {
+  const shell = shellCalls(bridge);
+  const desktop = !safelyNow(true, () => isMobileHost(win.navigator));
+
+  // Opened on first use and shared by every later call; a failed opening stays failed for the page's life.
+  let store: Promise<StoreId> | undefined;
+  const openStore = () => (store ??= shell.loadStore(storeFileName));
+
+  return {
+    kind: 'native',
+    storage: {
+      read: (key) => safely(undefined, async () => shell.storeGet(await openStore(), key)),
+      write: (key, text) =>
+        safely(false, async () => {
+          const id = await openStore();
+          await shell.storeSet(id, key, text);
+          await shell.storeSave(id);
+          return true;
+        }),
+      remove: (key) =>
+        safely(undefined, async () => {
+          const id = await openStore();
+          await shell.storeDelete(id, key);
+          await shell.storeSave(id);
+        }),
+    },
+    canFullscreen: desktop,
+    toggleFullscreen: () =>
+      safely(undefined, async () => {
+        await shell.setFullscreen(!(await shell.isFullscreen()));
+      }),
+    canQuit: desktop,
+    quit: () =>
+      safely(undefined, async () => {
+        await shell.closeWindow();
+      }),
+    locales: () => safelyNow([], () => preferredLanguages(win.navigator)),
+    channel: () => safely('direct', shell.channel),
+    openUrl: (address) =>
+      safely(undefined, async () => {
+        await shell.openUrl(address);
+      }),
+    requestReview: () =>
+      safely(undefined, async () => {
+        await shell.requestReview();
+      }),
+    appearance: (theme) =>
+      safely(undefined, async () => {
+        setMetaContent(win.document, colorSchemeMeta, theme);
+        await shell.appearance(theme, pageBackground(win));
+      }),
+    onBack: (handler) =>
+      safely(undefined, async () => {
+        await bridge.listen?.(backButtonEvent, () => handler());
+      }),
+    exit: () =>
+      safely(undefined, async () => {
+        await shell.exit(0);
+      }),
+  };
+}
