@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { mount } from '@vue/test-utils';
-import { defineComponent, effectScope, h, ref } from 'vue';
+import { defineComponent, effectScope, h, nextTick, ref, type Component } from 'vue';
 import { describe, expect, it, vi } from 'vitest';
 import { dispatchKey, useKeyHandler, type KeyHandler } from './useKeyHandler';
 
@@ -80,21 +80,21 @@ describe('key handler stack', () => {
   it('keeps a view’s handler exactly while the view is shown', async () => {
     const root = usesEscape();
     const dialog = usesEscape();
-    const Dialog = defineComponent({ setup: () => useKeyHandler(dialog), render: () => h('div') });
     const open = ref(true);
+    const view = (handler: KeyHandler, child?: Component) =>
+      defineComponent({
+        setup() {
+          useKeyHandler(handler);
+          return () => h('div', child && open.value ? [h(child)] : []);
+        },
+      });
     // The root registers in setup, before its children, so it stays at the bottom.
-    const Root = defineComponent({
-      setup() {
-        useKeyHandler(root);
-        return () => h('div', open.value ? [h(Dialog)] : []);
-      },
-    });
-    const wrapper = mount(Root);
+    const wrapper = mount(view(root, view(dialog)));
 
     dispatchKey(press('Escape'));
     expect([root.mock.calls.length, dialog.mock.calls.length]).toEqual([0, 1]);
     open.value = false;
-    await wrapper.vm.$nextTick();
+    await nextTick();
     dispatchKey(press('Escape'));
     expect([root.mock.calls.length, dialog.mock.calls.length]).toEqual([1, 1]);
     wrapper.unmount();
