@@ -2,7 +2,8 @@
 //
 //   __LUMO_BRIDGE__.invoke(cmd, args)    -> Promise of the command's JSON result; rejects with an Error
 //                                           whose message is the shell's reason when refused or failed
-//   __LUMO_BRIDGE__.listen(event, fn)    -> Promise of an async function that removes the listener
+//   __LUMO_BRIDGE__.listen(event, fn)    -> Promise of an async function that removes the listener;
+//                                           fn receives each event's payload
 //
 // Every message carries a secret that the shell hands out once per page load, to this script only: it
 // asks first, before any script of the page can run, and keeps the answer inside this closure.
@@ -58,7 +59,7 @@
   // Called by the shell with {event, id, payload}.
   function deliver(message) {
     var handler = message && listeners.get(message.id);
-    if (handler) handler({ event: message.event, id: message.id, payload: message.payload });
+    if (handler) handler(message.payload);
   }
 
   Object.defineProperty(window, '__LUMO_BRIDGE__', {

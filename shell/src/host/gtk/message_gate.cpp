@@ -1,0 +1,103 @@
+#include "message_gate.hpp"
+
+#include <sys/random.h>
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace lumo::gtk {
+
+std::optional<std::string> url_origin(std::string_view url) {
+    const auto scheme_end = url.find("://");
+    if (scheme_end == std::string_view::npos || scheme_end == 0) return std::nullopt;
+    const auto authority_start = scheme_end + 3;
+    const auto authority_end = url.find_first_of("/?#", authority_start);
+    const auto authority = url.substr(authority_start, authority_end == std::string_view::npos
+                                                           ? std::string_view::npos
+                                                           : authority_end - authority_start);
+    if (authority.empty() || authority.find('@') != std::string_view::npos) return std::nullopt;
+    return std::string(url.substr(0, authority_start + authority.size()));
+}
+
+bool is_on_origin(std::string_view url, std::string_view origin) {
+    const auto actual = url_origin(url);
+    return actual && *actual == origin;
+}
+
+namespace {
+
+// Compares without stopping at the first difference, so timing tells nothing about the secret.
+bool same_secret(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    }
+    return difference == 0;
+}
+
+std::unexpected<Error> refuse(std::string reason) { return fail(ErrorCode::not_allowed, std::move(reason)); }
+
+}  // namespace
+
+MessageGate::MessageGate(std::string origin) : m_origin(std::move(origin)) {}
+
+void MessageGate::new_load() {
+    m_secret.reset();
+    m_handed_out = false;
+}
+
+Result<MessageGate::Outcome> MessageGate::accept(std::string_view page_uri, std::string_view text) {
+    if (!is_on_origin(page_uri, m_origin))
+        return refuse("message refused: the page is not on the asset origin");
+
+    const auto message = nlohmann::json::parse(text, nullptr, false);
+    if (!message.is_object()) return fail(ErrorCode::invalid_argument, "message refused: not a JSON object");
+
+    if (message.contains("handshake")) {
+        if (m_handed_out) return refuse("message refused: the channel is already open");
+        m_handed_out = true;
+        m_secret = random_secret();
+        return Handshake{*m_secret};
+    }
+
+    const auto secret = message.find("secret");
+    if (!m_secret || secret == message.end() || !secret->is_string() ||
+        !same_secret(secret->get_ref<const std::string&>(), *m_secret)) {
+        return refuse("message refused: missing or wrong secret");
+    }
+    const auto cmd = message.find("cmd");
+    if (cmd == message.end() || !cmd->is_string()) {
+        return fail(ErrorCode::invalid_argument, "message refused: no command name");
+    }
+    nlohmann::json forwarded{{"cmd", *cmd}};
+    if (const auto args = message.find("args"); args != message.end()) forwarded["args"] = *args;
+    return Command{forwarded.dump()};
+}
+
+std::string random_secret() {
+    std::array<unsigned char, 32> bytes{};
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const auto got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("no random bytes for the channel secret");
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string secret;
+    secret.reserve(bytes.size() * 2);
+    for (const auto byte : bytes) {
+        secret += digits[byte >> 4];
+        secret += digits[byte & 0x0f];
+    }
+    return secret;
+}
+
+}  // namespace lumo::gtk

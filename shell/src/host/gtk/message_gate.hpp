@@ -1,0 +1,52 @@
+#pragma once
+
+// Which page messages reach the command dispatcher. Toolkit-free, so it is tested without a display.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "lumo/result.hpp"
+
+namespace lumo::gtk {
+
+// "scheme://authority" of an absolute URL, or nothing when it has no authority or carries user info.
+std::optional<std::string> url_origin(std::string_view url);
+
+// True when `url` lies on `origin` (compared exactly, as written).
+bool is_on_origin(std::string_view url, std::string_view origin);
+
+// Checks each message of the page against the asset origin and a per-load secret.
+//
+// Wire format (JSON text): {"handshake": true} asks for the secret of the current load, which is handed
+// out once, to the first asker: the bridge, which runs before any script of the page.
+// {"secret": s, "cmd": c, "args": a} carries a command.
+class MessageGate {
+  public:
+    struct Handshake {
+        std::string secret;
+    };
+    struct Command {
+        std::string message;  // {"cmd": c, "args": a} for the dispatcher
+    };
+    using Outcome = std::variant<Handshake, Command>;
+
+    explicit MessageGate(std::string origin);
+
+    // A new document was committed in the top frame: the old secret is void, a new one may be asked for.
+    void new_load();
+
+    // `page_uri` is the web view's address when the message arrived.
+    Result<Outcome> accept(std::string_view page_uri, std::string_view text);
+
+  private:
+    std::string m_origin;
+    std::optional<std::string> m_secret;  // handed out for the current load
+    bool m_handed_out = false;
+};
+
+// 32 random bytes from the kernel, as 64 hexadecimal digits.
+std::string random_secret();
+
+}  // namespace lumo::gtk
