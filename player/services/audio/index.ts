@@ -1,0 +1,2 @@
+export { silentEffects, silentVoice } from './silent';
+export type { EffectsPlayer, VoicePlayer } from './types';
