@@ -15,6 +15,7 @@ import type { EffectsPlayer, VoicePlayer } from '../services/audio';
 import type { TextTable } from '../services/locale';
 import type { Migrations, ReviewRecord } from '../services/persistence';
 import type { Platform } from '../services/platform';
+import type { WalkthroughStep } from './dev/types';
 import type { Theme } from '../shared/constants';
 
 // ---------------------------------------------------------------------------
@@ -49,18 +50,6 @@ export interface CursorSprite {
   /** Hot spot as fractions of the cursor box. */
   hotspot: [number, number];
 }
-
-/** Inputs to send, in order, to a puzzle that a step opened. */
-export interface PuzzlePlay {
-  id: string;
-  inputs: unknown[];
-}
-
-export type WalkthroughStep =
-  | { op: 'click'; scene: string; hs: string; puzzles?: PuzzlePlay[] }
-  | { op: 'use'; scene: string; hs: string; item: string; puzzles?: PuzzlePlay[] }
-  | { op: 'combine'; a: string; b: string }
-  | { op: 'puzzle'; id: string; inputs: unknown[] };
 
 export interface LegalLinks {
   privacy: string;
