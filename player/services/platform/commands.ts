@@ -18,8 +18,8 @@ declare global {
   }
 }
 
-/** The handle of an opened store. */
-export type StoreId = number;
+/** A store is named by its file in the shell's data folder. */
+export type StoreName = string;
 
 const command = {
   storeLoad: 'plugin:store|load',
@@ -36,24 +36,24 @@ const command = {
 
 export const backButtonEvent = 'back-button';
 
-function storeIdOf(result: unknown): StoreId {
-  if (typeof result !== 'number') throw new Error(`${command.storeLoad} answered without a store id`);
-  return result;
-}
-
 /** Typed calls over the bridge; each rejects when the shell refuses or fails. */
 export function shellCalls(bridge: ShellBridge) {
   const invoke = bridge.invoke.bind(bridge);
   return {
-    loadStore: async (path: string): Promise<StoreId> => storeIdOf(await invoke(command.storeLoad, { path })),
+    /** Loads the file (an empty store when it does not exist); later calls use the loaded store. */
+    loadStore: async (store: StoreName): Promise<StoreName> => {
+      await invoke(command.storeLoad, { store });
+      return store;
+    },
     /** The stored value; only text counts as a record. */
-    storeGet: async (store: StoreId, key: string): Promise<string | undefined> => {
+    storeGet: async (store: StoreName, key: string): Promise<string | undefined> => {
       const value = await invoke(command.storeGet, { store, key });
       return typeof value === 'string' ? value : undefined;
     },
-    storeSet: (store: StoreId, key: string, value: string) => invoke(command.storeSet, { store, key, value }),
-    storeDelete: (store: StoreId, key: string) => invoke(command.storeDelete, { store, key }),
-    storeSave: (store: StoreId) => invoke(command.storeSave, { store }),
+    storeSet: (store: StoreName, key: string, value: string) =>
+      invoke(command.storeSet, { store, key, value }),
+    storeDelete: (store: StoreName, key: string) => invoke(command.storeDelete, { store, key }),
+    storeSave: (store: StoreName) => invoke(command.storeSave, { store }),
     openUrl: (url: string) => invoke(command.openUrl, { url }),
     isFullscreen: async (): Promise<boolean> => (await invoke(command.isFullscreen)) === true,
     setFullscreen: (value: boolean) => invoke(command.setFullscreen, { value }),

@@ -18,7 +18,7 @@ function makeShell(refused: string[] = [], channel: unknown = 'direct') {
       const key = String(args.key);
       switch (command) {
         case 'plugin:store|load':
-          return 7;
+          return null;
         case 'plugin:store|get':
           return records.get(key) ?? null;
         case 'plugin:store|set':
@@ -69,7 +69,7 @@ describe('native platform storage', () => {
     await storage.remove('wendel.save');
     expect(await storage.read('wendel.save')).toBeUndefined();
 
-    expect(shell.named('plugin:store|load')).toEqual([['plugin:store|load', { path: 'game.json' }]]);
+    expect(shell.named('plugin:store|load')).toEqual([['plugin:store|load', { store: 'game.json' }]]);
     expect(shell.calls.map(([name]) => name).slice(2, 5)).toEqual([
       'plugin:store|set',
       'plugin:store|save',
@@ -113,7 +113,7 @@ describe('native platform storage', () => {
 
   it('treats a stored value that is not text as absent', async () => {
     const shell = makeShell();
-    shell.bridge.invoke = async (command) => (command === 'plugin:store|load' ? 7 : { nested: true });
+    shell.bridge.invoke = async (command) => (command === 'plugin:store|load' ? null : { nested: true });
     expect(await createNativePlatform(shell.bridge).storage.read('k')).toBeUndefined();
   });
 });

@@ -1,6 +1,6 @@
 // The platform object of the player inside the native shell. Loaded only there, as its own chunk.
 import { colorSchemeMeta, storeFileName } from '../../shared/constants';
-import { backButtonEvent, shellCalls, type ShellBridge, type StoreId } from './commands';
+import { backButtonEvent, shellCalls, type ShellBridge, type StoreName } from './commands';
 import { isMobileHost, pageBackground, preferredLanguages, setMetaContent } from './page';
 import { safely, safelyNow } from './safe';
 import type { Platform } from './types';
@@ -10,8 +10,8 @@ export function createNativePlatform(bridge: ShellBridge, win: Window = window):
   const desktop = !safelyNow(true, () => isMobileHost(win.navigator));
 
   // Opened on first use and shared by every later call; a failed opening stays failed for the page's life.
-  let store: Promise<StoreId> | undefined;
-  const openStore = () => (store ??= shell.loadStore(storeFileName));
+  let opened: Promise<StoreName> | undefined;
+  const openStore = () => (opened ??= shell.loadStore(storeFileName));
 
   return {
     kind: 'native',
@@ -19,16 +19,16 @@ export function createNativePlatform(bridge: ShellBridge, win: Window = window):
       read: (key) => safely(undefined, async () => shell.storeGet(await openStore(), key)),
       write: (key, text) =>
         safely(false, async () => {
-          const id = await openStore();
-          await shell.storeSet(id, key, text);
-          await shell.storeSave(id);
+          const store = await openStore();
+          await shell.storeSet(store, key, text);
+          await shell.storeSave(store);
           return true;
         }),
       remove: (key) =>
         safely(undefined, async () => {
-          const id = await openStore();
-          await shell.storeDelete(id, key);
-          await shell.storeSave(id);
+          const store = await openStore();
+          await shell.storeDelete(store, key);
+          await shell.storeSave(store);
         }),
     },
     canFullscreen: desktop,
