@@ -76,7 +76,7 @@ describe('native platform storage', () => {
       'plugin:store|get',
     ]);
     expect(shell.named('plugin:store|set')[0]?.[1]).toEqual({
-      store: 7,
+      store: 'game.json',
       key: 'wendel.save',
       value: '{"version":1}',
     });
