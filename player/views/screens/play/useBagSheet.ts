@@ -1,0 +1,36 @@
+// The stack layout's bag sheet: when it is open and whether the bag button shows its badge.
+import { computed, shallowRef, watch, type ComputedRef, type ShallowRef } from 'vue';
+import type { Runtime } from '../../../runtime';
+
+export interface BagSheet {
+  open: Readonly<ShallowRef<boolean>>;
+  /** The inventory holds more than when the sheet was last opened or closed. */
+  showBadge: ComputedRef<boolean>;
+  setOpen(open: boolean): void;
+}
+
+export function useBagSheet(runtime: Runtime): BagSheet {
+  const size = computed(() => runtime.state.value.inventory.length);
+  const open = shallowRef(false);
+  const baseline = shallowRef(size.value);
+
+  function setOpen(value: boolean): void {
+    open.value = value;
+    baseline.value = size.value;
+  }
+
+  // Picking an item up (or putting it away) closes the sheet; starting a combination opens it
+  // to pick the second item.
+  watch(runtime.held, () => {
+    if (open.value) setOpen(false);
+  });
+  watch(runtime.combining, (combining) => {
+    if (combining && !open.value) setOpen(true);
+  });
+  // After a removal the next new item shows the badge again.
+  watch(size, (now) => {
+    if (now < baseline.value) baseline.value = now;
+  });
+
+  return { open, showBadge: computed(() => size.value > baseline.value), setOpen };
+}
