@@ -8,16 +8,19 @@ import { createServer } from 'vite';
 import type { GameUnderCheck } from './types';
 
 export const repositoryRoot = resolve(import.meta.dirname, '../..');
-/** The fixture game's module, checked when no module is named. */
-export const fixtureModule = resolve(repositoryRoot, 'tests/fixtures/module.ts');
-const fixtureIndex = resolve(repositoryRoot, 'tests/fixtures/index.ts');
+
+/** Checked when no file is named. */
+export const fixtureGame = {
+  file: resolve(repositoryRoot, 'tests/fixtures/module.ts'),
+  name: 'fixtureModule',
+};
 
 /**
- * The module's default export, or else its one export that looks like a game module.
- * Without a named file: the fixture module, or the fixture definition and kinds before it exists.
+ * The named export of the file (`default` unless named): a game module, or a function that builds
+ * one from a platform object, which is given a headless platform.
  */
-export async function loadGame(file: string | undefined): Promise<GameUnderCheck> {
-  if (file !== undefined && !existsSync(file)) throw new Error('no such file');
+export async function loadGame(file: string, name = 'default'): Promise<GameUnderCheck> {
+  if (!existsSync(file)) throw new Error('no such file');
   const server = await createServer({
     configFile: false,
     root: repositoryRoot,
@@ -28,12 +31,13 @@ export async function loadGame(file: string | undefined): Promise<GameUnderCheck
     optimizeDeps: { noDiscovery: true },
   });
   try {
-    if (file === undefined && !existsSync(fixtureModule)) {
-      const fixtures = await server.ssrLoadModule(urlOf(fixtureIndex));
-      return { source: fixtures.fixtureGame, puzzles: fixtures.fixtureKinds };
-    }
-    const path = file ?? fixtureModule;
-    return gameIn(await server.ssrLoadModule(urlOf(path)), path);
+    const exports = await server.ssrLoadModule(urlOf(file));
+    const { headlessPlatform } = await server.ssrLoadModule('/player/runtime/dev/headless.ts');
+    const value: unknown = exports[name];
+    const game: unknown = typeof value === 'function' ? await value(headlessPlatform()) : value;
+    if (!looksLikeGame(game))
+      throw new Error(`its export ${name} is not a game module or a function building one`);
+    return game;
   } finally {
     await server.close();
   }
@@ -42,13 +46,6 @@ export async function loadGame(file: string | undefined): Promise<GameUnderCheck
 function urlOf(path: string): string {
   const inside = relative(repositoryRoot, path);
   return inside.startsWith('..') ? `/@fs${path}` : `/${inside}`;
-}
-
-function gameIn(exports: Record<string, unknown>, path: string): GameUnderCheck {
-  if (looksLikeGame(exports.default)) return exports.default;
-  const games = Object.values(exports).filter(looksLikeGame);
-  if (games.length === 1 && games[0] !== undefined) return games[0];
-  throw new Error(`${path} exports ${games.length === 0 ? 'no' : 'more than one'} game module`);
 }
 
 function looksLikeGame(value: unknown): value is GameUnderCheck {

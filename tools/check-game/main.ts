@@ -1,32 +1,36 @@
-// npm run check:game -- [module file] [--assets <folder>]...
+// npm run check:game -- [module file [--export <name>]] [--assets <folder>]...
 // Checks a game module and prints its problems; exits 1 when there are any, 2 when it cannot load.
 import { resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { checkGame } from './check';
 import { errorText } from './errors';
-import { loadGame, repositoryRoot } from './load';
+import { fixtureGame, loadGame, repositoryRoot } from './load';
 import { formatReport } from './report';
 
-const usage = 'usage: npm run check:game -- [module file] [--assets <folder>]...';
+const usage = 'usage: npm run check:game -- [module file [--export <name>]] [--assets <folder>]...';
 
 async function main(): Promise<number> {
   let args;
   try {
-    args = parseArgs({ allowPositionals: true, options: { assets: { type: 'string', multiple: true } } });
+    args = parseArgs({
+      allowPositionals: true,
+      options: { export: { type: 'string' }, assets: { type: 'string', multiple: true } },
+    });
   } catch (error) {
     console.error(`${errorText(error)}\n${usage}`);
     return 2;
   }
-  if (args.positionals.length > 1) {
+  const [named, ...extra] = args.positionals;
+  if (extra.length > 0 || (named === undefined && args.values.export !== undefined)) {
     console.error(usage);
     return 2;
   }
-  const [file] = args.positionals;
+  const file = named === undefined ? fixtureGame.file : resolve(named);
   let game;
   try {
-    game = await loadGame(file === undefined ? undefined : resolve(file));
+    game = await loadGame(file, named === undefined ? fixtureGame.name : args.values.export);
   } catch (error) {
-    console.error(`cannot load ${file ?? 'the fixture game'}: ${errorText(error)}`);
+    console.error(`cannot load ${file}: ${errorText(error)}`);
     return 2;
   }
   // Imported files get URLs under the repository root; --assets adds folders for literal URLs.
