@@ -1,0 +1,167 @@
+// The real desktop executable under a virtual display, driven through WebKitWebDriver.
+import { request } from 'node:http';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { join, resolve } from 'node:path';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { launchDesktopShell, type DesktopShell } from './support/desktop';
+import { decodePng } from './support/png';
+
+const screenshots = resolve(import.meta.dirname, '../../build/test-reports/desktop');
+
+let shell: DesktopShell;
+
+beforeAll(async () => {
+  shell = await launchDesktopShell();
+  await mkdir(screenshots, { recursive: true });
+});
+
+afterAll(async () => {
+  await shell?.stop();
+});
+
+/** A GET to the shell's server with the Host header given, answering the status. */
+function statusWithHost(origin: string, path: string, host: string): Promise<number> {
+  const { hostname, port } = new URL(origin);
+  return new Promise((done, failed) => {
+    const outgoing = request({ hostname, port, path, headers: { host } }, (response) => {
+      response.resume();
+      done(response.statusCode ?? 0);
+    });
+    outgoing.on('error', failed);
+    outgoing.end();
+  });
+}
+
+/** The reason a bridge call was refused, or "resolved" when it was not. */
+async function refusal(call: Promise<unknown>): Promise<string> {
+  try {
+    await call;
+    return 'resolved';
+  } catch (error) {
+    return String(error);
+  }
+}
+
+describe('the desktop shell', () => {
+  it('shows the start page from the asset table, with the native flag set', async () => {
+    expect(await shell.session.url()).toBe(`${shell.origin}/game/index.html`);
+    expect(new URL(shell.origin).hostname).toBe('127.0.0.1');
+    expect(await shell.session.title()).toBe('Wendelmoor');
+    expect(await shell.session.execute('return window.isNativeShell')).toBe(true);
+    const policy = await shell.session.execute<string>(
+      'return fetch(location.href).then((r) => r.headers.get("content-security-policy"))',
+    );
+    expect(policy).toMatch(/style-src 'self' 'unsafe-inline' 'nonce-[^']+'/);
+    await writeFile(join(screenshots, 'start-page.png'), await shell.session.screenshot());
+  });
+
+  it.each([
+    ['mp3', 'audio'],
+    ['mp4', 'video'],
+  ])('plays the %s probe from the asset table', async (probe) => {
+    const played = await shell.session.execute<{ time: number; readyState: number; error: number | null }>(
+      `const media = document.querySelector('[data-probe="${probe}"]');
+       media.muted = true;
+       return media.play().then(() => new Promise((done) => {
+         const check = () => media.currentTime > 0.3 || media.error ? done() : setTimeout(check, 50);
+         check();
+       })).then(() => {
+         media.pause();
+         return { time: media.currentTime, readyState: media.readyState, error: media.error && media.error.code };
+       });`,
+    );
+    expect(played.error).toBeNull();
+    expect(played.time).toBeGreaterThan(0.3);
+    expect(played.readyState).toBeGreaterThanOrEqual(2);
+  });
+
+  it('refuses a request whose Host header is not its own address', async () => {
+    const own = new URL(shell.origin).host;
+    expect(await statusWithHost(shell.origin, '/game/index.html', own)).toBe(200);
+    for (const host of ['evil.test', `localhost:${new URL(shell.origin).port}`, '127.0.0.1']) {
+      const status = await statusWithHost(shell.origin, '/game/index.html', host);
+      expect(status, host).toBeGreaterThanOrEqual(400);
+    }
+  });
+
+  it('writes the store file with each record as a JSON string', async () => {
+    const settings = JSON.stringify({ locale: 'de-DE', theme: 'light' });
+    await shell.invoke('plugin:store|load', { store: 'game.json' });
+    await shell.invoke('plugin:store|set', { store: 'game.json', key: 'wendel.settings', value: settings });
+    await shell.invoke('plugin:store|save', { store: 'game.json' });
+    const appId = await shell.invoke<string>('plugin:app|identifier');
+    const file = await readFile(join(shell.dataHome, appId, 'game.json'), 'utf8');
+    expect(JSON.parse(file)).toMatchObject({ 'wendel.settings': settings });
+    expect(file).toContain(`  "wendel.settings": ${JSON.stringify(settings)}`);
+    expect(await shell.invoke('plugin:store|get', { store: 'game.json', key: 'wendel.settings' })).toBe(
+      settings,
+    );
+  });
+
+  it.each([
+    ['a command outside the table', 'plugin:shell|execute', { program: 'sh' }],
+    ['a command of an unknown set', 'plugin:fs|read_text_file', { path: '/etc/passwd' }],
+    ['a window operation the table leaves out', 'plugin:window|set_title', { value: 'x' }],
+    [
+      'an address outside the allow-list',
+      'plugin:opener|open_url',
+      { url: 'https://unrelated.example.org/' },
+    ],
+  ])('refuses %s', async (_case, cmd, args) => {
+    expect(await refusal(shell.invoke(cmd, args))).not.toBe('resolved');
+  });
+
+  it('accepts messages only from its own bridge', async () => {
+    const direct = await shell.session.execute<string>(
+      `return window.webkit.messageHandlers.lumo
+         .postMessage(JSON.stringify({ cmd: 'plugin:app|version', args: {} }))
+         .then(() => 'resolved', (error) => String(error));`,
+    );
+    expect(direct).toMatch(/secret/);
+    const handshake = await shell.session.execute<string>(
+      `return window.webkit.messageHandlers.lumo
+         .postMessage(JSON.stringify({ handshake: true }))
+         .then(() => 'resolved', (error) => String(error));`,
+    );
+    expect(handshake).toMatch(/already open/);
+    expect(await shell.invoke('plugin:app|version')).toBe('1.0.7');
+  });
+
+  it('follows the page appearance with the window and web view background', async () => {
+    // With the page transparent, the screenshot shows the web view's own background colour.
+    await shell.session.execute(
+      `document.documentElement.style.background = 'transparent';
+       document.body.style.background = 'transparent';
+       document.querySelector('main').style.visibility = 'hidden';`,
+    );
+    const corner = async (name: string) => {
+      const picture = await shell.session.screenshot();
+      await writeFile(join(screenshots, `${name}.png`), picture);
+      return decodePng(picture).pixel(5, 5).slice(0, 3);
+    };
+    await shell.invoke('plugin:lumo-shell|appearance', {
+      payload: { appearance: 'light', background: ' #efebe3 ' },
+    });
+    expect(await shell.invoke('plugin:window|theme')).toBe('light');
+    expect(await shell.invoke('plugin:window|background_color')).toEqual([239, 235, 227, 255]);
+    expect(await corner('light')).toEqual([239, 235, 227]);
+
+    await shell.invoke('plugin:lumo-shell|appearance', {
+      payload: { appearance: 'dark', background: '#121214' },
+    });
+    expect(await shell.invoke('plugin:window|theme')).toBe('dark');
+    expect(await shell.invoke('plugin:window|background_color')).toEqual([18, 18, 20, 255]);
+    expect(await corner('dark')).toEqual([18, 18, 20]);
+  });
+
+  it('keeps the window at least 900 × 560 and restores 1600 × 900', async () => {
+    const inner = () =>
+      shell.session.execute<[number, number]>('return [window.innerWidth, window.innerHeight]');
+    await shell.session.setWindowRect({ width: 400, height: 300 });
+    const [width, height] = await inner();
+    expect(width).toBeGreaterThanOrEqual(900);
+    expect(height).toBeGreaterThanOrEqual(560);
+    await shell.session.setWindowRect({ width: 1600, height: 900 });
+    expect(await inner()).toEqual([1600, 900]);
+  });
+});

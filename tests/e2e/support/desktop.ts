@@ -1,0 +1,97 @@
+// Drives the real desktop executable: a virtual display, WebKitWebDriver, one automation session.
+import { existsSync } from 'node:fs';
+import { mkdir, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { freePort, start, waitFor, type Running } from './processes';
+import { WebDriverSession } from './webdriver';
+import { startVirtualDisplay, type VirtualDisplay } from './xvfb';
+
+export const shellExecutable = resolve(import.meta.dirname, '../../../build/native/shell/wendelmoor');
+
+export interface DesktopShell {
+  session: WebDriverSession;
+  /** The asset origin the window shows, e.g. "http://127.0.0.1:40123". */
+  origin: string;
+  /** XDG_DATA_HOME of the shell: the store file lies in "<application id>/game.json" under it. */
+  dataHome: string;
+  /** The WebKitWebDriver process, parent of the shell. */
+  driverPid: number;
+  /** Calls a shell command through the page's bridge; rejects with the shell's reason. */
+  invoke<T = unknown>(cmd: string, args?: Record<string, unknown>): Promise<T>;
+  stop(): Promise<void>;
+}
+
+async function driverReady(url: string): Promise<true | undefined> {
+  const response = await fetch(`${url}/status`);
+  const status = (await response.json()) as { value?: { ready?: boolean } };
+  return status.value?.ready ? true : undefined;
+}
+
+export async function launchDesktopShell(): Promise<DesktopShell> {
+  if (!existsSync(shellExecutable))
+    throw new Error(`${shellExecutable} is missing: run scripts/build-native`);
+  const home = await mkdtemp(join(tmpdir(), 'wendelmoor-e2e-'));
+  const dataHome = join(home, 'data');
+  const runtime = join(home, 'runtime');
+  await mkdir(dataHome);
+  await mkdir(runtime, { mode: 0o700 });
+
+  let display: VirtualDisplay | undefined;
+  let driver: Running | undefined;
+  let session: WebDriverSession | undefined;
+  const stop = async () => {
+    await session?.close().catch(() => undefined);
+    await driver?.stop();
+    await display?.stop();
+    await rm(home, { recursive: true, force: true });
+  };
+
+  try {
+    display = await startVirtualDisplay();
+    const port = await freePort();
+    const driverUrl = `http://127.0.0.1:${port}`;
+    // WebKitWebDriver starts the shell with its own environment and the arguments given below; a custom
+    // binary gets only those, so "--automation" is passed explicitly.
+    driver = start('WebKitWebDriver', [`--port=${port}`], {
+      env: {
+        ...process.env,
+        DISPLAY: display.display,
+        GDK_BACKEND: 'x11',
+        NO_AT_BRIDGE: '1',
+        HOME: home,
+        XDG_DATA_HOME: dataHome,
+        XDG_CACHE_HOME: join(home, 'cache'),
+        XDG_CONFIG_HOME: join(home, 'config'),
+        XDG_RUNTIME_DIR: runtime,
+      },
+    });
+    const running = driver;
+    await waitFor('WebKitWebDriver', async () => {
+      if (running.child.exitCode !== null) throw new Error(`WebKitWebDriver exited: ${running.output()}`);
+      return driverReady(driverUrl);
+    });
+    session = await WebDriverSession.create(driverUrl, {
+      'webkitgtk:browserOptions': { binary: shellExecutable, args: ['--automation'] },
+    });
+    const opened = session;
+    await waitFor('the start page', async () => {
+      const ready = await opened.execute<string>('return document.readyState');
+      return ready === 'complete' ? true : undefined;
+    });
+    const origin = new URL(await session.url()).origin;
+    return {
+      session,
+      origin,
+      dataHome,
+      driverPid: driver.child.pid ?? 0,
+      invoke: (cmd, args = {}) =>
+        opened.execute('return window.__LUMO_BRIDGE__.invoke(arguments[0], arguments[1])', cmd, args),
+      stop,
+    };
+  } catch (error) {
+    const log = driver?.output() ?? '';
+    await stop();
+    throw new Error(`${String(error)}\n${log}`);
+  }
+}
