@@ -1,5 +1,6 @@
-import { resolve } from 'node:path';
-import { defineConfig } from 'vite';
+import { readFileSync } from 'node:fs';
+import { dirname, relative, resolve } from 'node:path';
+import { defineConfig, type Plugin } from 'vite';
 import vue from '@vitejs/plugin-vue';
 import { sitePages } from './site/build/site-pages';
 
@@ -16,12 +17,27 @@ const pages = {
 };
 const gameEntry = 'game';
 
+// The player page lives with the player and is built in the place of the site's game page.
+const playerPage = resolve(import.meta.dirname, 'player/index.html');
+function playerPageAt(page: string): Plugin {
+  // Its relative addresses, made relative to the place it is built in.
+  const toPlayer = relative(dirname(page), dirname(playerPage));
+  return {
+    name: 'wendel-player-page',
+    enforce: 'pre',
+    resolveId: (source) => (source === page ? page : undefined),
+    load: (id) =>
+      id === page ? readFileSync(playerPage, 'utf8').replaceAll('="./', `="${toPlayer}/`) : undefined,
+  };
+}
+
 export default defineConfig({
   root: siteRoot,
   base: '/',
   publicDir: resolve(siteRoot, 'public'),
   plugins: [
     vue(),
+    playerPageAt(resolve(siteRoot, pages.game)),
     sitePages({
       root: siteRoot,
       origin: siteOrigin,
@@ -43,6 +59,8 @@ export default defineConfig({
           chunk.name === gameEntry ? 'assets/game/[name]-[hash].js' : 'assets/[name]-[hash].js',
         chunkFileNames: 'assets/[name]-[hash].js',
         assetFileNames: 'assets/[name]-[hash][extname]',
+        // The shared constants stay a module of their own, which the player page preloads.
+        codeSplitting: { groups: [{ name: 'constants', test: /player[\\/]shared[\\/]/ }] },
       },
     },
   },

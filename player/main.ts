@@ -1,0 +1,7 @@
+// The player page's entry: boots the game module into the page's mount element.
+import './views/foundation/foundation.css';
+import { loadFixtureGame as loadGame } from '../tests/fixtures/module';
+import { boot } from './runtime';
+import PlayerRoot from './runtime/InterimRoot.vue';
+
+void boot('#app', loadGame, PlayerRoot);
