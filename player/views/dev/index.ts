@@ -1,0 +1,2 @@
+export { default as DevMenu } from './DevMenu.vue';
+export { devMenuTexts } from './texts';
