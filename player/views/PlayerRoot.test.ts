@@ -1,0 +1,264 @@
+// @vitest-environment happy-dom
+import type { VueWrapper } from '@vue/test-utils';
+import { effectScope, nextTick } from 'vue';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Runtime, ScreenName } from '../runtime';
+import PlayerRoot from './PlayerRoot.vue';
+import { useKeyHandler } from './foundation';
+import { makeRuntime, mountWith, pressKey, setWindow, type TestPlatform } from './screens/testRuntime';
+
+let wrapper: VueWrapper | undefined;
+let runtime: Runtime;
+let platform: TestPlatform;
+
+async function start(screen: ScreenName): Promise<void> {
+  ({ runtime, platform } = makeRuntime(screen));
+  if (screen === 'play') await runtime.newGame().then(() => runtime.beginPlay());
+  wrapper = mountWith(PlayerRoot, runtime);
+  await nextTick();
+}
+
+const modalTypes = () => runtime.modals.value.map((modal) => modal.type);
+
+beforeEach(() => setWindow(1600, 900));
+afterEach(() => {
+  wrapper?.unmount();
+  wrapper = undefined;
+});
+
+describe('PlayerRoot screens', () => {
+  it.each([
+    ['title', '.title-screen'],
+    ['intro', '[data-story="intro"]'],
+    ['play', '.play.columns'],
+    ['ending', '[data-story="epilogue"]'],
+    ['outro', '[data-outro]'],
+  ] as const)('shows the %s screen', async (screen, selector) => {
+    await start(screen);
+    runtime.screen.value = screen;
+    await nextTick();
+    expect(wrapper!.find('.lumo-root').attributes()).toMatchObject({ 'data-screen': screen, lang: 'en-US' });
+    expect(wrapper!.find(selector).exists()).toBe(true);
+  });
+
+  it('shows nothing while loading', async () => {
+    await start('loading');
+    expect(wrapper!.find('.lumo-root').element.children).toHaveLength(0);
+  });
+
+  it('shows only the crash screen once crashed, and its play keys stay unused', async () => {
+    await start('play');
+    runtime.crashed.value = true;
+    await nextTick();
+    expect(wrapper!.find('[data-crash]').exists()).toBe(true);
+    expect(wrapper!.find('.play').exists()).toBe(false);
+    expect(pressKey('j').defaultPrevented).toBe(false);
+    expect(modalTypes()).toEqual([]);
+  });
+});
+
+describe('PlayerRoot keys in play', () => {
+  it('puts the held item away on Escape, then opens the pause menu', async () => {
+    await start('play');
+    runtime.held.value = 'towel';
+    runtime.combining.value = true;
+    expect(pressKey('Escape').defaultPrevented).toBe(true);
+    expect([runtime.held.value, runtime.combining.value, modalTypes()]).toEqual(['', false, []]);
+    pressKey('Escape');
+    expect(modalTypes()).toEqual(['pause']);
+  });
+
+  it.each([
+    ['j', 'casefile'],
+    ['J', 'casefile'],
+  ])('%s opens the case file', async (key, type) => {
+    await start('play');
+    pressKey(key);
+    expect(modalTypes()).toEqual([type]);
+  });
+
+  it.each(['h', 'H'])('%s shows a hint', async (key) => {
+    await start('play');
+    pressKey(key);
+    expect(runtime.log.value.at(-1)).toMatchObject({ kind: 'hint', key: 'hint.1' });
+  });
+
+  it('leaves other keys to their default', async () => {
+    await start('play');
+    expect(pressKey('x').defaultPrevented).toBe(false);
+    expect(modalTypes()).toEqual([]);
+  });
+
+  it('ignores auto-repeated presses', async () => {
+    await start('play');
+    const event = pressKey('j', { repeat: true });
+    expect(event.defaultPrevented).toBe(false);
+    expect(modalTypes()).toEqual([]);
+  });
+});
+
+describe('PlayerRoot keys where play shortcuts do not apply', () => {
+  const unused = ['j', 'h', 'Escape'];
+
+  it.each(unused)('%s does nothing under a modal', async (key) => {
+    await start('play');
+    runtime.openModal({ type: 'settings' });
+    const log = runtime.log.value;
+    expect(pressKey(key).defaultPrevented).toBe(false);
+    expect(modalTypes()).toEqual(['settings']);
+    expect(runtime.log.value).toBe(log);
+  });
+
+  it.each(unused)('%s does nothing on the title', async (key) => {
+    await start('title');
+    expect(pressKey(key).defaultPrevented).toBe(false);
+    expect([runtime.screen.value, modalTypes()]).toEqual(['title', []]);
+  });
+
+  it.each(['j', 'h'])('%s does nothing in the intro', async (key) => {
+    await start('intro');
+    expect(pressKey(key).defaultPrevented).toBe(false);
+    expect([runtime.screen.value, modalTypes(), runtime.log.value]).toEqual(['intro', [], []]);
+  });
+
+  it('Escape in the intro returns to the title', async () => {
+    await start('intro');
+    expect(pressKey('Escape').defaultPrevented).toBe(true);
+    expect(runtime.screen.value).toBe('title');
+  });
+});
+
+describe('PlayerRoot full-screen shortcut', () => {
+  const userAgent = navigator.userAgent;
+  afterEach(() => Object.defineProperty(navigator, 'userAgent', { value: userAgent, configurable: true }));
+
+  async function startOn(agent: string) {
+    Object.defineProperty(navigator, 'userAgent', { value: agent, configurable: true });
+    await start('play');
+  }
+
+  it.each([
+    ['Windows', 'F11', {}],
+    ['Windows', 'Enter', { altKey: true }],
+    ['Macintosh', 'f', { code: 'KeyF', ctrlKey: true, metaKey: true }],
+    ['iPad', 'f', { code: 'KeyF', ctrlKey: true, metaKey: true }],
+  ] as const)('on %s, %s toggles full screen, even auto-repeated', async (agent, key, init) => {
+    await startOn(`Mozilla/5.0 (${agent})`);
+    for (const repeat of [false, true])
+      expect(pressKey(key, { ...init, repeat }).defaultPrevented).toBe(true);
+    expect(platform.toggleFullscreen).toHaveBeenCalledTimes(2);
+  });
+
+  it.each([
+    ['Windows', 'f', { code: 'KeyF', ctrlKey: true, metaKey: true }],
+    ['Macintosh', 'F11', {}],
+    ['Macintosh', 'f', { code: 'KeyF', ctrlKey: true }],
+    ['Windows', 'Enter', {}],
+  ] as const)('on %s, %s is not the shortcut', async (agent, key, init) => {
+    await startOn(`Mozilla/5.0 (${agent})`);
+    pressKey(key, init);
+    expect(platform.toggleFullscreen).not.toHaveBeenCalled();
+  });
+});
+
+describe('PlayerRoot back button', () => {
+  it('on the title with no modal opens the quit confirmation', async () => {
+    await start('title');
+    platform.back();
+    expect(modalTypes()).toEqual(['quit']);
+  });
+
+  it('offers Escape to the open dialog first, which closes instead', async () => {
+    await start('title');
+    runtime.openModal({ type: 'settings' });
+    // Stands in for the settings dialog, which closes itself on Escape.
+    const dialog = effectScope(true);
+    dialog.run(() =>
+      useKeyHandler((event) => {
+        if (event.key !== 'Escape') return false;
+        runtime.closeModal();
+        return true;
+      }),
+    );
+    platform.back();
+    expect(modalTypes()).toEqual([]);
+    dialog.stop();
+  });
+
+  it('does nothing on the title while a modal is open that nobody closes', async () => {
+    await start('title');
+    runtime.openModal({ type: 'settings' });
+    platform.back();
+    expect(modalTypes()).toEqual(['settings']);
+  });
+
+  it('acts as Escape in play', async () => {
+    await start('play');
+    platform.back();
+    expect(modalTypes()).toEqual(['pause']);
+  });
+});
+
+describe('PlayerRoot watchers and listeners', () => {
+  it('starts the ending only once the last modal has closed', async () => {
+    await start('play');
+    runtime.openModal({ type: 'puzzle', id: 'safe' });
+    runtime.openModal({ type: 'casefile' });
+    runtime.pendingEnd.value = 'solved';
+    await nextTick();
+    runtime.closeModal();
+    await nextTick();
+    expect(runtime.screen.value).toBe('play');
+    runtime.closeModal();
+    await nextTick();
+    expect([runtime.screen.value, runtime.pendingEnd.value]).toEqual(['ending', '']);
+  });
+
+  it('starts the preloader when the intro begins', async () => {
+    await start('title');
+    const preload = vi.spyOn(runtime.preload, 'start');
+    runtime.screen.value = 'intro';
+    await nextTick();
+    expect(preload).toHaveBeenCalledOnce();
+  });
+
+  it('stops the voice when the page is hidden', async () => {
+    await start('play');
+    const stop = vi.spyOn(runtime.voice, 'stop');
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+    expect(stop).toHaveBeenCalledOnce();
+  });
+
+  it.each(['pointerdown', 'touchend', 'click', 'keydown'])(
+    'unlocks audio on %s before anyone else',
+    async (type) => {
+      await start('title');
+      const sound = vi.spyOn(runtime.sound, 'unlock');
+      const voice = vi.spyOn(runtime.voice, 'unlock');
+      const target = wrapper!.find('[data-action="new-game"]').element;
+      const seen: number[] = [];
+      target.addEventListener(type, () => seen.push(sound.mock.calls.length + voice.mock.calls.length));
+      target.dispatchEvent(new Event(type, { bubbles: true }));
+      expect(seen).toEqual([2]);
+    },
+  );
+
+  it('cancels the platform pinch gestures', async () => {
+    await start('play');
+    const gesture = new Event('gesturestart', { cancelable: true });
+    document.dispatchEvent(gesture);
+    expect(gesture.defaultPrevented).toBe(true);
+  });
+
+  it('removes its listeners when it goes', async () => {
+    await start('play');
+    const unlock = vi.spyOn(runtime.sound, 'unlock');
+    wrapper!.unmount();
+    wrapper = undefined;
+    pressKey('j');
+    platform.back();
+    expect([modalTypes(), unlock.mock.calls.length]).toEqual([[], 0]);
+  });
+});

@@ -1,0 +1,102 @@
+// Test support for the screens: a runtime over the fixture game with a recording platform,
+// and mounting a view with that runtime provided.
+import type { Window as HappyWindow } from 'happy-dom';
+import { mount, type VueWrapper } from '@vue/test-utils';
+import { nextTick, type Component } from 'vue';
+import { vi } from 'vitest';
+import { fixtureModule } from '../../../tests/fixtures/module';
+import { dispatchKey } from '../foundation';
+import {
+  createRuntime,
+  runtimeProvides,
+  type GameModule,
+  type Runtime,
+  type ScreenName,
+} from '../../runtime';
+import type { Platform } from '../../services';
+
+export interface TestPlatform extends Platform {
+  /** Presses the host's back button, as the platform would. */
+  back(): void;
+}
+
+export function testPlatform(): TestPlatform {
+  const records = new Map<string, string>();
+  let backHandler: (() => void) | undefined;
+  return {
+    kind: 'test',
+    storage: {
+      read: async (key) => records.get(key),
+      write: async (key, text) => {
+        records.set(key, text);
+        return true;
+      },
+      remove: async (key) => {
+        records.delete(key);
+      },
+    },
+    canFullscreen: true,
+    toggleFullscreen: vi.fn(async () => {}),
+    canQuit: true,
+    quit: vi.fn(async () => {}),
+    locales: () => [],
+    channel: async () => 'web',
+    openUrl: vi.fn(async () => {}),
+    requestReview: vi.fn(async () => {}),
+    appearance: async () => {},
+    onBack: async (handler) => {
+      backHandler = handler;
+    },
+    exit: async () => {},
+    back: () => backHandler?.(),
+  };
+}
+
+export interface TestRuntime {
+  runtime: Runtime;
+  platform: TestPlatform;
+}
+
+/** A runtime over the fixture game (or the module changed by `overrides`) on the given screen. */
+export function makeRuntime(screen: ScreenName = 'title', overrides: Partial<GameModule> = {}): TestRuntime {
+  const platform = testPlatform();
+  const runtime = createRuntime(fixtureModule(platform, overrides));
+  runtime.screen.value = screen;
+  return { runtime, platform };
+}
+
+export function mountWith<C extends Component>(
+  component: C,
+  runtime: Runtime,
+  props: Record<string, unknown> = {},
+): VueWrapper {
+  return mount(component as Component, {
+    props,
+    attachTo: document.body,
+    global: { provide: runtimeProvides(runtime) },
+  });
+}
+
+const happy = () => (window as unknown as HappyWindow).happyDOM;
+
+/** Sets the window size and the pointer kind; the device profile follows. */
+export async function setWindow(width: number, height: number, touch = false): Promise<void> {
+  Object.defineProperty(window.navigator, 'maxTouchPoints', { value: touch ? 5 : 0, configurable: true });
+  happy().setViewport({ width, height });
+  window.dispatchEvent(new Event('resize'));
+  await nextTick();
+}
+
+/** A key press on the window, as the browser sends it. */
+export function pressKey(key: string, init: KeyboardEventInit = {}): KeyboardEvent {
+  const event = new KeyboardEvent('keydown', { key, cancelable: true, bubbles: true, ...init });
+  window.dispatchEvent(event);
+  return event;
+}
+
+/** A key press offered straight to the key handler stack, as the player root offers it. */
+export function offerKey(key: string): KeyboardEvent {
+  const event = new KeyboardEvent('keydown', { key, cancelable: true });
+  dispatchKey(event);
+  return event;
+}
