@@ -33,6 +33,8 @@ export interface SceneChangeOptions {
 }
 
 const refusedEvent = 'lumo-play-refused';
+/** `HTMLMediaElement.HAVE_CURRENT_DATA`: the clip has a frame to show. */
+const haveCurrentData = 2;
 
 const pause = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
@@ -120,7 +122,7 @@ export function useSceneChange({
     await nextTick();
     const element = clipElement.value;
     if (element === undefined || !isCurrentClip(change)) return;
-    if (element.readyState < HTMLMediaElement.HAVE_CURRENT_DATA) {
+    if (element.readyState < haveCurrentData) {
       await firstEvent(element, ['loadeddata', 'error'], timings.clipFirstFrame);
     }
     if (!isCurrentClip(change)) return;
