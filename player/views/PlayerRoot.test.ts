@@ -2,7 +2,7 @@
 import type { VueWrapper } from '@vue/test-utils';
 import { effectScope, nextTick } from 'vue';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Runtime, ScreenName } from '../runtime';
+import type { GameModule, Runtime, ScreenName } from '../runtime';
 import PlayerRoot from './PlayerRoot.vue';
 import { useKeyHandler } from './foundation';
 import { makeRuntime, mountWith, pressKey, setWindow, type TestPlatform } from './screens/testRuntime';
@@ -11,8 +11,8 @@ let wrapper: VueWrapper | undefined;
 let runtime: Runtime;
 let platform: TestPlatform;
 
-async function start(screen: ScreenName): Promise<void> {
-  ({ runtime, platform } = makeRuntime(screen));
+async function start(screen: ScreenName, overrides: Partial<GameModule> = {}): Promise<void> {
+  ({ runtime, platform } = makeRuntime(screen, overrides));
   if (screen === 'play') await runtime.newGame().then(() => runtime.beginPlay());
   wrapper = mountWith(PlayerRoot, runtime);
   await nextTick();
@@ -260,5 +260,39 @@ describe('PlayerRoot watchers and listeners', () => {
     pressKey('j');
     platform.back();
     expect([modalTypes(), unlock.mock.calls.length]).toEqual([[], 0]);
+  });
+});
+
+describe('PlayerRoot developer tools', () => {
+  it.each([
+    [false, false],
+    [true, true],
+  ])(
+    'without dev shows no dev dot; under automation %s it publishes the record: %s',
+    async (driven, published) => {
+      vi.spyOn(navigator, 'webdriver', 'get').mockReturnValue(driven);
+      await start('title');
+      expect(wrapper!.find('[data-dev]').exists()).toBe(false);
+      expect(window.lumo !== undefined).toBe(published);
+      vi.restoreAllMocks();
+    },
+  );
+
+  it('with dev opens the developer menu from its dot until the menu closes', async () => {
+    await start('title', { dev: true });
+    const dot = wrapper!.find('.dev-dot');
+    expect(dot.attributes()).toMatchObject({ 'data-action': 'dev-menu', 'aria-label': 'Developer menu' });
+    await dot.trigger('click');
+    expect(wrapper!.find('[data-modal="dev"]').exists()).toBe(true);
+    await wrapper!.find('[data-action="dev-close"]').trigger('click');
+    expect(wrapper!.find('[data-modal="dev"]').exists()).toBe(false);
+  });
+
+  it('with dev publishes the automation record while the root lives', async () => {
+    await start('title', { dev: true });
+    expect(window.lumo?.screen()).toBe('title');
+    wrapper!.unmount();
+    wrapper = undefined;
+    expect(window.lumo).toBeUndefined();
   });
 });

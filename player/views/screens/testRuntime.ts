@@ -65,6 +65,7 @@ export function makeRuntime(screen: ScreenName = 'title', overrides: Partial<Gam
   return { runtime, platform };
 }
 
+/** Mounts with the runtime provided; the scene view is stubbed, its photos are not the screens' business. */
 export function mountWith<C extends Component>(
   component: C,
   runtime: Runtime,
@@ -73,7 +74,7 @@ export function mountWith<C extends Component>(
   return mount(component as Component, {
     props,
     attachTo: document.body,
-    global: { provide: runtimeProvides(runtime) },
+    global: { provide: runtimeProvides(runtime), stubs: { SceneView: true } },
   });
 }
 
