@@ -14,6 +14,7 @@ export default defineConfig({
             'games/**/*.test.ts',
             'tests/fixtures/**/*.test.ts',
             'site/**/*.test.ts',
+            'tools/**/*.test.ts',
           ],
           environment: 'node',
         },
