@@ -1,12 +1,14 @@
 // The real desktop executable under a virtual display, driven through WebKitWebDriver.
 import { request } from 'node:http';
-import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { mkdir, readdir, readFile, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { launchDesktopShell, type DesktopShell } from './support/desktop';
 import { decodePng } from './support/png';
+import { waitFor } from './support/processes';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/desktop');
+const distAssets = resolve(import.meta.dirname, '../../dist/assets');
 
 let shell: DesktopShell;
 
@@ -30,6 +32,13 @@ function statusWithHost(origin: string, path: string, host: string): Promise<num
     outgoing.on('error', failed);
     outgoing.end();
   });
+}
+
+/** The key of one packed file of the kind, found in the front-end build the shell was packed from. */
+async function packedMedia(extension: string): Promise<string> {
+  const file = (await readdir(distAssets)).sort().find((name) => name.endsWith(`.${extension}`));
+  if (!file) throw new Error(`the asset table holds no .${extension} file under /assets/`);
+  return `/assets/${file}`;
 }
 
 /** The reason a bridge call was refused, or "resolved" when it was not. */
@@ -58,17 +67,23 @@ describe('the desktop shell', () => {
   it.each([
     ['mp3', 'audio'],
     ['mp4', 'video'],
-  ])('plays the %s probe from the asset table', async (probe) => {
+  ])('plays an %s from the asset table', async (extension, element) => {
+    const key = await packedMedia(extension);
     const played = await shell.session.execute<{ time: number; readyState: number; error: number | null }>(
-      `const media = document.querySelector('[data-probe="${probe}"]');
+      `const media = document.createElement(arguments[1]);
        media.muted = true;
+       media.src = arguments[0];
+       document.body.appendChild(media);
        return media.play().then(() => new Promise((done) => {
          const check = () => media.currentTime > 0.3 || media.error ? done() : setTimeout(check, 50);
          check();
        })).then(() => {
          media.pause();
+         media.remove();
          return { time: media.currentTime, readyState: media.readyState, error: media.error && media.error.code };
        });`,
+      key,
+      element,
     );
     expect(played.error).toBeNull();
     expect(played.time).toBeGreaterThan(0.3);
@@ -127,12 +142,48 @@ describe('the desktop shell', () => {
     expect(await shell.invoke('plugin:app|version')).toBe('1.0.7');
   });
 
+  it('stays on the asset origin when the page tries to leave it', async () => {
+    const start = await shell.session.url();
+    await shell.session.execute("location.assign('http://example.invalid/elsewhere')");
+    await shell.session.execute("window.open('https://example.invalid/popup', '_blank')");
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    expect(await shell.session.url()).toBe(start);
+    expect(await shell.session.execute('return window.isNativeShell')).toBe(true);
+  });
+
+  it.each([
+    { link: 'https://unrelated.example.org/', target: '_blank', keys: {}, taken: true },
+    { link: 'http://unrelated.example.org/', target: '', keys: { ctrlKey: true }, taken: true },
+    { link: 'mailto:someone@example.org', target: '', keys: { shiftKey: true }, taken: true },
+    { link: 'tel:+49301234567', target: '_blank', keys: {}, taken: true },
+    { link: 'https://unrelated.example.org/', target: '_blank', keys: { altKey: true }, taken: false },
+    { link: 'https://unrelated.example.org/', target: '_blank', keys: { metaKey: true }, taken: false },
+    { link: 'https://unrelated.example.org/', target: '_blank', keys: { button: 1 }, taken: false },
+    { link: '#here', target: '', keys: {}, taken: false },
+    { link: 'ftp://unrelated.example.org/', target: '_blank', keys: {}, taken: false },
+  ])('sends $link to the opener: $taken ($keys)', async ({ link, target, keys, taken }) => {
+    const prevented = await shell.session.execute<boolean>(
+      `const anchor = document.createElement('a');
+       anchor.href = arguments[0];
+       anchor.target = arguments[1];
+       const inner = anchor.appendChild(document.createElement('span'));
+       document.body.appendChild(anchor);
+       const click = new MouseEvent('click', Object.assign({ bubbles: true, cancelable: true }, arguments[2]));
+       const notCancelled = inner.dispatchEvent(click);
+       anchor.remove();
+       return !notCancelled;`,
+      link,
+      target,
+      keys,
+    );
+    expect(prevented).toBe(taken);
+  });
+
   it('follows the page appearance with the window and web view background', async () => {
     // With the page transparent, the screenshot shows the web view's own background colour.
     await shell.session.execute(
-      `document.documentElement.style.background = 'transparent';
-       document.body.style.background = 'transparent';
-       document.querySelector('main').style.visibility = 'hidden';`,
+      `for (const element of [document.documentElement, document.body]) element.style.background = 'transparent';
+       for (const child of document.body.children) child.style.visibility = 'hidden';`,
     );
     const corner = async (name: string) => {
       const picture = await shell.session.screenshot();
@@ -163,5 +214,20 @@ describe('the desktop shell', () => {
     expect(height).toBeGreaterThanOrEqual(560);
     await shell.session.setWindowRect({ width: 1600, height: 900 });
     expect(await inner()).toEqual([1600, 900]);
+  });
+
+  // Last: it ends the application.
+  it('writes pending store changes when the window closes', async () => {
+    await shell.invoke('plugin:store|set', { store: 'game.json', key: 'wendel.tips', value: '["zoom"]' });
+    const appId = await shell.invoke<string>('plugin:app|identifier');
+    await refusal(shell.invoke('plugin:window|close'));
+    const stored = await waitFor('the store file to hold the pending change', async () => {
+      const file = JSON.parse(await readFile(join(shell.dataHome, appId, 'game.json'), 'utf8')) as Record<
+        string,
+        unknown
+      >;
+      return file['wendel.tips'] === undefined ? undefined : file;
+    });
+    expect(stored['wendel.tips']).toBe('["zoom"]');
   });
 });

@@ -7,7 +7,10 @@ import { freePort, start, waitFor, type Running } from './processes';
 import { WebDriverSession } from './webdriver';
 import { startVirtualDisplay, type VirtualDisplay } from './xvfb';
 
-export const shellExecutable = resolve(import.meta.dirname, '../../../build/native/shell/wendelmoor');
+/** The executable under test; LUMO_SHELL_EXECUTABLE points elsewhere (another build folder). */
+export const shellExecutable = resolve(
+  process.env.LUMO_SHELL_EXECUTABLE ?? resolve(import.meta.dirname, '../../../build/native/shell/wendelmoor'),
+);
 
 export interface DesktopShell {
   session: WebDriverSession;
