@@ -36,30 +36,38 @@ class AppContext {
         CommandHandler handler;
     };
 
-    AppContext(const AssetTable& assets, AccessControl access,
-               std::map<std::string, RegisteredCommand, std::less<>> commands,
-               std::vector<InitScript> init_scripts, std::vector<std::function<void()>> exit_hooks);
+    struct Parts {
+        AccessControl access;
+        std::map<std::string, RegisteredCommand, std::less<>> commands;
+        std::vector<InitScript> init_scripts;
+        std::vector<std::function<void(std::string_view)>> page_load_hooks;
+        std::vector<std::function<void()>> exit_hooks;
+    };
+
+    // Built by AppBuilder::build().
+    AppContext(const AssetTable& assets, Parts parts);
 
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
     // The scripts every page gets before its own, in order.
-    std::span<const InitScript> init_scripts() const { return m_init_scripts; }
+    std::span<const InitScript> init_scripts() const { return m_parts.init_scripts; }
     // The serving rules over the compiled-in asset table.
     const AssetServer& asset_server() const { return m_asset_server; }
-    const AccessControl& access_control() const { return m_access; }
+    const AccessControl& access_control() const { return m_parts.access; }
     // The command registered under a full name, or null.
     const RegisteredCommand* find_command(std::string_view name) const;
+
+    // Main thread, when a window starts loading a new page (the host calls it on each committed load):
+    // what the previous page registered (event listeners) is forgotten.
+    void page_loaded(std::string_view window_label);
 
     // Main thread, once, after the event loop ended: plug-ins finish their work (the store saves).
     void run_exit_hooks();
 
   private:
-    std::vector<InitScript> m_init_scripts;
+    Parts m_parts;
     AssetServer m_asset_server;
-    AccessControl m_access;
-    std::map<std::string, RegisteredCommand, std::less<>> m_commands;
-    std::vector<std::function<void()>> m_exit_hooks;
 };
 
 }  // namespace lumo

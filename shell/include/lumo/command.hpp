@@ -55,11 +55,18 @@ struct Plugin {
     std::vector<Permission> permissions;
     std::vector<PermissionSet> sets;
     std::vector<std::string> init_scripts;  // names of compiled-in start-up scripts this plug-in adds
-    std::function<void()> on_exit;          // main thread, after the event loop ended
+    std::function<void(std::string_view window)> on_page_load;  // main thread, a window loads a new page
+    std::function<void()> on_exit;                              // main thread, after the event loop ended
 };
 
 // "plugin:<plugin>|<command>"
 std::string command_name(std::string_view plugin, std::string_view command);
+
+// For every command "do_this": the permissions "allow-do-this" and "deny-do-this".
+std::vector<Permission> allow_and_deny_permissions(const std::vector<Command>& commands);
+
+// A permission set made of the "allow-" permissions of the commands named.
+PermissionSet allow_set(std::string id, const std::vector<std::string>& commands);
 
 // The running application as commands see it.
 class AppHandle {

@@ -107,6 +107,24 @@ inline constexpr std::array<PolicyDirective, 7> content_security_policy{{
     {"connect-src", "'self'"},
 }};
 
+// The access-control table: the one capability, granted to the window "main". Each entry names a
+// permission or permission set as "<plug-in>:<id>".
+inline constexpr std::string_view main_capability_id = "main-capability";
+inline constexpr std::array<std::string_view, 12> main_window_permissions{
+    "store:default",
+    "opener:allow-open-url",
+    "window:default",
+    "window:allow-close",
+    "window:allow-set-fullscreen",
+    "window:allow-internal-toggle-maximize",
+    "app:default",
+    "app:allow-exit",
+    "event:default",
+    "webview:default",
+    "webview:allow-internal-toggle-devtools",
+    "lumo-shell:default",
+};
+
 // Address patterns the URL opener may open ("*" matches any run of characters).
 std::vector<std::string> url_allow_list(const BuildSettings& settings);
 

@@ -1,0 +1,217 @@
+#include "lumo/store.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "lumo/log.hpp"
+
+namespace fs = std::filesystem;
+
+namespace lumo {
+namespace {
+
+std::string errno_text() { return std::strerror(errno); }
+
+// write(2) until done.
+bool write_all(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+// Moves a malformed store file out of the way, keeping it for whoever wants to rescue it.
+Result<void> move_aside(const fs::path& file) {
+    for (int n = 1; n < 1000; ++n) {
+        const fs::path aside = file.string() + ".malformed-" + std::to_string(n);
+        std::error_code error;
+        if (fs::exists(aside, error)) continue;
+        fs::rename(file, aside, error);
+        if (error) return fail(ErrorCode::io, "cannot move aside " + file.string() + ": " + error.message());
+        log(LogLevel::warn, "the store file " + file.string() + " was malformed; kept as " + aside.string());
+        return {};
+    }
+    return fail(ErrorCode::io, "no free name to move aside " + file.string());
+}
+
+// The file's JSON object; nullopt when the file does not exist.
+Result<std::optional<nlohmann::ordered_json>> read_store_file(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::error_code error;
+        if (!fs::exists(file, error) && !error) return std::optional<nlohmann::ordered_json>{};
+        return fail(ErrorCode::io, "cannot read " + file.string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return fail(ErrorCode::io, "cannot read " + file.string());
+    auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        if (auto moved = move_aside(file); !moved) return std::unexpected(moved.error());
+        return std::optional<nlohmann::ordered_json>{};
+    }
+    return std::optional(std::move(parsed));
+}
+
+}  // namespace
+
+Result<fs::path> user_data_folder(std::string_view app_id) {
+    // Relative values of XDG_DATA_HOME are invalid and must be ignored.
+    if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home != nullptr && data_home[0] == '/') {
+        return fs::path(data_home) / app_id;
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/')
+        return fail(ErrorCode::io, "neither XDG_DATA_HOME nor HOME is set");
+    return fs::path(home) / ".local" / "share" / app_id;
+}
+
+Result<void> write_file_atomically(const fs::path& file, std::string_view content) {
+    const fs::path folder = file.parent_path();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return fail(ErrorCode::io, "cannot create " + folder.string() + ": " + error.message());
+
+    // Unique per process and call; O_EXCL refuses anything already there.
+    static std::atomic<unsigned> counter = 0;
+    const std::string temporary = (folder / (file.filename().string() + ".tmp-" + std::to_string(::getpid()) +
+                                             "-" + std::to_string(counter++)))
+                                      .string();
+
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return fail(ErrorCode::io, "cannot create " + temporary + ": " + errno_text());
+    const bool written = write_all(fd, content) && ::fsync(fd) == 0;
+    const std::string write_error = errno_text();
+    ::close(fd);
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return fail(ErrorCode::io, "cannot write " + temporary + ": " + write_error);
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const std::string rename_error = errno_text();
+        ::unlink(temporary.c_str());
+        return fail(ErrorCode::io, "cannot replace " + file.string() + ": " + rename_error);
+    }
+    // The rename itself reaches the disk with the folder.
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+Result<Store> Store::open(fs::path file) {
+    Store store(std::move(file));
+    if (auto loaded = store.reload(); !loaded) return std::unexpected(loaded.error());
+    return store;
+}
+
+std::optional<nlohmann::json> Store::get(std::string_view key) const {
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end()) return std::nullopt;
+    return nlohmann::json(*it);
+}
+
+void Store::set(std::string key, nlohmann::json value) {
+    m_entries[std::move(key)] = nlohmann::ordered_json(value);
+    m_pending = true;
+}
+
+bool Store::has(std::string_view key) const { return m_entries.contains(key); }
+
+bool Store::erase(std::string_view key) {
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end()) return false;
+    m_entries.erase(it);
+    m_pending = true;
+    return true;
+}
+
+void Store::clear() {
+    if (!m_entries.empty()) m_pending = true;
+    m_entries = nlohmann::ordered_json::object();
+}
+
+std::vector<std::string> Store::keys() const {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : m_entries.items()) out.push_back(key);
+    return out;
+}
+
+std::vector<nlohmann::json> Store::values() const {
+    std::vector<nlohmann::json> out;
+    for (const auto& value : m_entries) out.emplace_back(value);
+    return out;
+}
+
+Result<void> Store::reload() {
+    auto read = read_store_file(m_file);
+    if (!read) return std::unexpected(read.error());
+    m_entries = read->value_or(nlohmann::ordered_json::object());
+    m_pending = false;
+    return {};
+}
+
+Result<void> Store::save() {
+    const std::string text =
+        m_entries.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    if (auto written = write_file_atomically(m_file, text); !written) return written;
+    m_pending = false;
+    return {};
+}
+
+bool StoreCollection::valid_name(std::string_view name) {
+    if (name.empty() || name.size() > 128 || name.front() == '.' || !name.ends_with(".json")) return false;
+    return std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_' || c == '.';
+    });
+}
+
+Result<nlohmann::json> StoreCollection::with_store(
+    std::string_view name, const std::function<Result<nlohmann::json>(Store&)>& work) {
+    std::lock_guard lock(m_mutex);
+    auto store = loaded(name);
+    if (!store) return std::unexpected(store.error());
+    return work(**store);
+}
+
+bool StoreCollection::is_loaded(std::string_view name) const {
+    std::lock_guard lock(m_mutex);
+    return m_stores.contains(name);
+}
+
+void StoreCollection::save_pending() {
+    std::lock_guard lock(m_mutex);
+    for (auto& [name, store] : m_stores) {
+        if (!store->has_pending_changes()) continue;
+        if (auto saved = store->save(); !saved)
+            log(LogLevel::error, "store " + name + ": " + saved.error().message);
+    }
+}
+
+Result<Store*> StoreCollection::loaded(std::string_view name) {
+    if (!valid_name(name))
+        return fail(ErrorCode::invalid_argument, "not a store file name: " + std::string(name));
+    if (m_folder.empty()) return fail(ErrorCode::io, "no per-user data folder for the store");
+    if (const auto it = m_stores.find(name); it != m_stores.end()) return it->second.get();
+    auto store = Store::open(m_folder / name);
+    if (!store) return std::unexpected(store.error());
+    auto [it, inserted] = m_stores.emplace(std::string(name), std::make_unique<Store>(std::move(*store)));
+    return it->second.get();
+}
+
+}  // namespace lumo

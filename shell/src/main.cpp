@@ -1,0 +1,153 @@
+// wendelmoor: the desktop shell. Without arguments it opens the game window; with --serve it only
+// serves the asset table on loopback HTTP, for the web player.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lumo-shell/src/lib.hpp"
+#include "lumo/app.hpp"
+#include "lumo/asset_table.hpp"
+#include "lumo/config.hpp"
+#include "lumo/core_plugins.hpp"
+#include "lumo/http_server.hpp"
+#include "lumo/log.hpp"
+#include "lumo/startup.hpp"
+#include "lumo/window_host.hpp"
+
+namespace {
+
+struct Options {
+    bool serve = false;
+    std::uint16_t port = 0;
+    std::vector<std::string> extra_args;  // for the window host (WebKitWebDriver passes its own)
+};
+
+lumo::Result<Options> parse_options(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        std::optional<std::string> port;
+        if (arg == "--serve") {
+            options.serve = true;
+        } else if (arg == "--port" && i + 1 < argc) {
+            port = argv[++i];
+        } else if (arg.starts_with("--port=")) {
+            port = arg.substr(7);
+        } else {
+            options.extra_args.push_back(arg);
+        }
+        if (port) {
+            char* end = nullptr;
+            const long value = std::strtol(port->c_str(), &end, 10);
+            if (port->empty() || *end != '\0' || value < 1 || value > 65535) {
+                return lumo::fail(lumo::ErrorCode::invalid_argument,
+                                  "--port needs a port number, got " + *port);
+            }
+            options.port = std::uint16_t(value);
+        }
+    }
+    if (options.serve && !options.extra_args.empty()) {
+        return lumo::fail(lumo::ErrorCode::invalid_argument,
+                          "unknown argument " + options.extra_args.front());
+    }
+    return options;
+}
+
+[[noreturn]] void abort_run(const std::string& reason) {
+    std::cerr << "wendelmoor: " << reason << '\n' << "failed to start the game shell\n";
+    std::abort();
+}
+
+// Start-up steps 1 to 4: the builder with its command sets, in this order.
+lumo::AppBuilder register_plugins() {
+    lumo::AppBuilder builder;
+
+    auto data_folder = lumo::user_data_folder(lumo::config::build_settings().app_id);
+    if (!data_folder) lumo::log(lumo::LogLevel::warn, data_folder.error().message);
+    builder.plugin(lumo::store_plugin(std::make_shared<lumo::StoreCollection>(data_folder.value_or(""))));
+
+    builder.plugin(lumo::opener_plugin(lumo::OpenerOptions{
+        .allow_list = lumo::UrlAllowList(lumo::config::url_allow_list(lumo::config::build_settings())),
+        .intercept_links = true,
+    }));
+
+    builder.plugin(lumo_shell::plugin());
+    return builder;
+}
+
+// Step 5: the context, built on the start-up thread.
+std::unique_ptr<lumo::AppContext> build_context(lumo::AppBuilder builder) {
+    const lumo::Capability capability{lumo::config::main_capability_id, lumo::config::main_window.label,
+                                      lumo::config::main_window_permissions};
+    lumo::Result<std::unique_ptr<lumo::AppContext>> context =
+        lumo::fail(lumo::ErrorCode::internal, "not built");
+    lumo::run_on_startup_thread([&] {
+        context = std::move(builder).build(lumo::assets::game(), std::span(&capability, 1),
+                                           lumo::compiled_init_scripts());
+    });
+    if (!context) {
+        std::cerr << "wendelmoor: failed to create the application context: " << context.error().message
+                  << '\n';
+        std::exit(101);
+    }
+    return std::move(*context);
+}
+
+// --serve: the same asset origin without a window, until SIGINT or SIGTERM.
+int serve(const lumo::AppContext& context, std::uint16_t port) {
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);  // before the server's threads start
+
+    lumo::LoopbackServer server(context.asset_server());
+    if (auto started = server.start(port); !started) {
+        std::cerr << "wendelmoor: " << started.error().message << '\n';
+        return 1;
+    }
+    std::cout << server.origin() << '/' << std::endl;
+    int received = 0;
+    sigwait(&stop_signals, &received);
+    server.stop();
+    return 0;
+}
+
+int open_window(lumo::AppContext& context, const Options& options) {
+    lumo::LoopbackServer server(context.asset_server());
+    auto started = server.start(options.port);
+    if (!started) abort_run(started.error().message);
+
+    const lumo::WindowLaunch launch{
+        .origin = server.origin(),
+        .start_url = server.origin() + std::string(lumo::config::start_page),
+        .extra_args = options.extra_args,
+    };
+    // Step 6: the window and its event loop on this, the main thread.
+    const auto status = lumo::run_window(context, launch);
+    if (!status) abort_run(status.error().message);
+    server.stop();
+    context.run_exit_hooks();
+    return *status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);  // a page closing a connection mid-answer must not end the shell
+    const auto options = parse_options(argc, argv);
+    if (!options) {
+        std::cerr << "wendelmoor: " << options.error().message << '\n'
+                  << "usage: wendelmoor [--serve] [--port N]\n";
+        return 2;
+    }
+    auto context = build_context(register_plugins());
+    if (options->serve) return serve(*context, options->port);
+    return open_window(*context, *options);
+}
