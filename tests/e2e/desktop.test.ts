@@ -142,6 +142,21 @@ describe('the desktop shell', () => {
     expect(await shell.invoke('plugin:app|version')).toBe('1.0.7');
   });
 
+  it('delivers the events the page listens to, until it stops listening', async () => {
+    const received = await shell.session.execute<unknown[]>(
+      `const bridge = window.__LUMO_BRIDGE__;
+       const seen = [];
+       return bridge.listen('probe-event', (payload) => seen.push(payload))
+         .then((unlisten) => bridge.invoke('plugin:event|emit', { event: 'probe-event', payload: { n: 1 } })
+           .then(() => new Promise((done) => setTimeout(done, 200)))
+           .then(unlisten))
+         .then(() => bridge.invoke('plugin:event|emit', { event: 'probe-event', payload: { n: 2 } }))
+         .then(() => new Promise((done) => setTimeout(done, 200)))
+         .then(() => seen);`,
+    );
+    expect(received).toEqual([{ n: 1 }]);
+  });
+
   it('stays on the asset origin when the page tries to leave it', async () => {
     const start = await shell.session.url();
     await shell.session.execute("location.assign('http://example.invalid/elsewhere')");

@@ -330,7 +330,11 @@ gboolean GtkHost::Impl::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* d
 }
 
 void GtkHost::Impl::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
-    if (event == WEBKIT_LOAD_COMMITTED) static_cast<Impl*>(self)->gate.new_load();
+    if (event != WEBKIT_LOAD_COMMITTED) return;
+    // A new document: its bridge asks for a fresh secret, and what the last page registered is void.
+    auto& impl = *static_cast<Impl*>(self);
+    impl.gate.new_load();
+    impl.context.page_loaded(config::main_window.label);
 }
 
 void GtkHost::Impl::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
