@@ -3,5 +3,6 @@
 # WebKitWebProcess and WebKitNetworkProcess children. RUNS=N sets the number of fresh starts (default 3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -x build/native/shell/wendelmoor ] || { scripts/build-web && scripts/build-native; }
+# LUMO_SHELL_EXECUTABLE measures another build of the shell.
+[ -n "${LUMO_SHELL_EXECUTABLE:-}" ] || [ -x build/native/shell/wendelmoor ] || { scripts/build-web && scripts/build-native; }
 exec node_modules/.bin/tsx bench/shell-startup.ts

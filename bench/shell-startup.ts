@@ -50,6 +50,8 @@ function name(pid: number): string {
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
 
 const paints: number[] = [];
+// WebKitGTK exposes no paint timing: there DOMContentLoaded, which the first paint cannot come after, stands in.
+let paintSource = '';
 const totals: { rss: number; pss: number }[] = [];
 for (let run = 1; run <= runs; run++) {
   const shell = await launchDesktopShell();
@@ -58,13 +60,14 @@ for (let run = 1; run <= runs; run++) {
       (pid) => readlinkSync(`/proc/${pid}/exe`) === shellExecutable,
     );
     if (shellPid === undefined) throw new Error('the shell process was not found under WebKitWebDriver');
-    const paintedAt = await shell.session.execute<number | null>(
-      `const paint = performance.getEntriesByType('paint').find((entry) => entry.name === 'first-contentful-paint')
-         ?? performance.getEntriesByType('paint')[0];
-       return paint ? performance.timeOrigin + paint.startTime : null;`,
+    const page = await shell.session.execute<{ at: number; source: string }>(
+      `const paint = performance.getEntriesByType('paint').find((entry) => entry.name === 'first-contentful-paint');
+       if (paint) return { at: performance.timeOrigin + paint.startTime, source: 'first contentful paint' };
+       const navigation = performance.getEntriesByType('navigation')[0];
+       return { at: performance.timeOrigin + navigation.domContentLoadedEventEnd, source: 'DOMContentLoaded' };`,
     );
-    if (paintedAt === null) throw new Error('the page reported no paint');
-    const startup = paintedAt - startedAtMs(shellPid);
+    paintSource = page.source;
+    const startup = page.at - startedAtMs(shellPid);
     await new Promise((resolve) => setTimeout(resolve, settleMs));
     const processes = [shellPid, ...descendants(shellPid)];
     const memory = processes.map((pid) => ({ pid, name: name(pid), ...memoryKiB(pid) }));
@@ -74,7 +77,7 @@ for (let run = 1; run <= runs; run++) {
     });
     paints.push(startup);
     totals.push(total);
-    console.log(`run ${run}: first paint ${startup.toFixed(0)} ms after start`);
+    console.log(`run ${run}: first paint (${paintSource}) ${startup.toFixed(0)} ms after start`);
     for (const m of memory)
       console.log(
         `  ${m.name.padEnd(22)} RSS ${(m.rss / 1024).toFixed(1)} MiB, PSS ${(m.pss / 1024).toFixed(1)} MiB`,
@@ -87,7 +90,7 @@ for (let run = 1; run <= runs; run++) {
   }
 }
 console.log(
-  `median of ${runs}: start-up to first paint ${median(paints).toFixed(0)} ms; ` +
+  `median of ${runs}: start-up to first paint (${paintSource}) ${median(paints).toFixed(0)} ms; ` +
     `resident memory ${(median(totals.map((t) => t.rss)) / 1024).toFixed(1)} MiB RSS, ` +
     `${(median(totals.map((t) => t.pss)) / 1024).toFixed(1)} MiB PSS (shell + web-view processes)`,
 );
