@@ -231,6 +231,20 @@ describe('the desktop shell', () => {
     expect(await inner()).toEqual([1600, 900]);
   });
 
+  it("runs the landing page's own inline script under its policy, in the language asked for", async () => {
+    await shell.session.navigate(`${shell.origin}/?locale=de-DE`);
+    const landing = await shell.session.execute<{ consentShown: boolean; download: string; lang: string }>(
+      `return {
+         consentShown: !document.getElementById('consent').hidden,
+         download: document.querySelector('[data-action="download"]').textContent,
+         lang: document.documentElement.lang,
+       };`,
+    );
+    expect(landing).toEqual({ consentShown: true, download: 'Für Windows herunterladen', lang: 'de' });
+    await shell.session.navigate(`${shell.origin}/game/index.html`);
+    expect(await shell.session.execute('return window.isNativeShell')).toBe(true);
+  });
+
   // Last: it ends the application.
   it('writes pending store changes when the window closes', async () => {
     await shell.invoke('plugin:store|set', { store: 'game.json', key: 'wendel.tips', value: '["zoom"]' });

@@ -59,6 +59,10 @@ export class WebDriverSession {
     return this.request('POST', '/execute/sync', { script, args }) as Promise<T>;
   }
 
+  async navigate(url: string): Promise<void> {
+    await this.request('POST', '/url', { url });
+  }
+
   url(): Promise<string> {
     return this.request('GET', '/url') as Promise<string>;
   }
