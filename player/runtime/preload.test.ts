@@ -31,15 +31,11 @@ describe('preloader', () => {
     preload.start();
     preload.around('hall');
 
-    expect(images).toEqual([
-      '/fixture/scenes/hall.webp',
-      '/fixture/scenes/study.webp',
-      '/fixture/scenes/kitchen.webp',
-      '/fixture/scenes/landing.webp',
-    ]);
+    const photo = (id: string) => game.scenes[id]?.image;
+    expect(images).toEqual(['hall', 'study', 'kitchen', 'landing'].map(photo));
     expect(hints).toEqual([
       { rel: 'prefetch', as: 'video', href: '/fixture/video/opening.mp4' },
-      { rel: 'prefetch', as: 'video', href: '/fixture/video/hall-landing.mp4' },
+      { rel: 'prefetch', as: 'video', href: game.transitions?.[0]?.video },
     ]);
   });
 
