@@ -84,7 +84,12 @@ class PendingReply {
     }
 
   private:
-    void release() { webkit_script_message_reply_unref(std::exchange(m_reply, nullptr)); }
+    // On the main thread, right after answering: the last copy of the dispatcher's callback may be
+    // dropped on a worker thread, where no WebKit or JSC object may be released.
+    void release() {
+        webkit_script_message_reply_unref(std::exchange(m_reply, nullptr));
+        m_context.reset();
+    }
 
     WebKitScriptMessageReply* m_reply;
     GObjectPtr<JSCContext> m_context;
