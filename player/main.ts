@@ -2,6 +2,6 @@
 import './views/foundation/foundation.css';
 import { loadFixtureGame as loadGame } from '../tests/fixtures/module';
 import { boot } from './runtime';
-import PlayerRoot from './runtime/InterimRoot.vue';
+import PlayerRoot from './views/PlayerRoot.vue';
 
 void boot('#app', loadGame, PlayerRoot);
