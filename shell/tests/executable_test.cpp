@@ -1,0 +1,123 @@
+// The real executable, started as a process.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "test_context.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A child process with its standard output and error in a pipe.
+class Process {
+  public:
+    explicit Process(const std::vector<std::string>& argv) {
+        int pipe_fds[2];
+        EXPECT_EQ(::pipe(pipe_fds), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+        std::vector<char*> args;
+        for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+        args.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&m_pid, args[0], &actions, nullptr, args.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipe_fds[1]);
+        m_output = ::fdopen(pipe_fds[0], "r");
+    }
+    ~Process() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_output) std::fclose(m_output);
+    }
+
+    std::string read_line() {
+        char line[512] = {};
+        if (!std::fgets(line, sizeof line, m_output)) return {};
+        std::string text = line;
+        if (text.ends_with('\n')) text.pop_back();
+        return text;
+    }
+
+    // Sends `signal` (when given) and answers the exit status, or -1 when killed by a signal.
+    int finish(int signal = 0) {
+        if (signal != 0) ::kill(m_pid, signal);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+  private:
+    pid_t m_pid = -1;
+    std::FILE* m_output = nullptr;
+};
+
+TEST(Executable, ServesItsOwnTableFromAnyFolderAndStopsOnSigterm) {
+    // Copied away from the build: the executable needs nothing beside itself.
+    lumo::testing::TempFolder folder;
+    const fs::path copy = folder.path() / "wendelmoor";
+    fs::copy_file(LUMO_EXECUTABLE, copy);
+
+    Process serve({copy.string(), "--serve"});
+    const std::string address = serve.read_line();
+    ASSERT_TRUE(address.starts_with("http://127.0.0.1:") && address.ends_with("/")) << address;
+
+    const int port = std::stoi(address.substr(17));
+    httplib::Client http("127.0.0.1", port);
+    const auto page = http.Get("/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->get_header_value("Content-Type"), "text/html");
+    EXPECT_NE(page->get_header_value("Content-Security-Policy").find("script-src 'self' 'sha256-"),
+              std::string::npos);
+    EXPECT_EQ(serve.finish(SIGTERM), 0);
+}
+
+TEST(Executable, ServesOnTheGivenPort) {
+    // Find a free port, then hand it over.
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(probe);
+    const int port = ntohs(address.sin_port);
+    Process serve({LUMO_EXECUTABLE, "--serve", "--port", std::to_string(port)});
+    EXPECT_EQ(serve.read_line(), "http://127.0.0.1:" + std::to_string(port) + "/");
+    EXPECT_EQ(serve.finish(SIGINT), 0);
+}
+
+TEST(Executable, MisuseDoesNotCrash) {
+    const std::vector<std::vector<std::string>> cases = {
+        {LUMO_EXECUTABLE, "--serve", "--port", "abc"},
+        {LUMO_EXECUTABLE, "--serve", "--port", "0"},
+        {LUMO_EXECUTABLE, "--serve", "--port=70000"},
+        {LUMO_EXECUTABLE, "--serve", "--unknown"},
+    };
+    for (const auto& argv : cases) {
+        Process run(argv);
+        EXPECT_EQ(run.read_line().rfind("wendelmoor: ", 0), 0u) << argv.back();
+        EXPECT_EQ(run.finish(), 2) << argv.back();
+    }
+}
+
+}  // namespace
