@@ -1,0 +1,91 @@
+// @vitest-environment happy-dom
+import type { VueWrapper } from '@vue/test-utils';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { fixtureGame } from '../../../tests/fixtures';
+import TitleScreen from './TitleScreen.vue';
+import { makeRuntime, mountWith } from './testRuntime';
+
+let wrapper: VueWrapper | undefined;
+afterEach(() => {
+  wrapper?.unmount();
+  wrapper = undefined;
+});
+
+const find = (selector: string) => wrapper!.find(selector);
+const modalTypes = (runtime: ReturnType<typeof makeRuntime>['runtime']) =>
+  runtime.modals.value.map((modal) => modal.type);
+
+describe('TitleScreen', () => {
+  it('without a save offers New game as the primary button, starting at once', async () => {
+    const { runtime } = makeRuntime('title');
+    wrapper = mountWith(TitleScreen, runtime);
+    expect(find('.game-title').text()).toBe('The Missing Spoon');
+    expect(find('.subtitle').text()).toBe('A very small case');
+    expect(find('[data-action="continue"]').exists()).toBe(false);
+    expect(find('[data-action="new-game"]').classes()).toContain('primary');
+    await find('[data-action="new-game"]').trigger('click');
+    await vi.waitFor(() => expect(runtime.screen.value).toBe('intro'));
+    expect(modalTypes(runtime)).toEqual([]);
+  });
+
+  it('with a save puts Continue first and asks before a new game', async () => {
+    const { runtime } = makeRuntime('title');
+    runtime.hasSave.value = true;
+    const continueGame = vi.spyOn(runtime, 'continueGame');
+    wrapper = mountWith(TitleScreen, runtime);
+    const buttons = find('[data-group="main"]').findAll('button');
+    expect(buttons.map((button) => button.attributes('data-action'))).toEqual(['continue', 'new-game']);
+    expect(buttons.map((button) => button.classes().includes('primary'))).toEqual([true, false]);
+    await buttons[1]!.trigger('click');
+    expect([modalTypes(runtime), runtime.screen.value]).toEqual([['restart'], 'title']);
+    await buttons[0]!.trigger('click');
+    expect(continueGame).toHaveBeenCalledOnce();
+  });
+
+  it('offers full screen with its shortcut, settings and quit where the platform can', async () => {
+    const { runtime, platform } = makeRuntime('title');
+    wrapper = mountWith(TitleScreen, runtime);
+    const settingsGroup = find('[data-group="settings"]');
+    expect(settingsGroup.findAll('button').map((button) => button.attributes('data-action'))).toEqual([
+      'fullscreen',
+      'settings',
+      'quit',
+    ]);
+    expect(find('[data-action="fullscreen"] .shortcut').text()).toBe('F11');
+    await find('[data-action="fullscreen"]').trigger('click');
+    await find('[data-action="settings"]').trigger('click');
+    await find('[data-action="quit"]').trigger('click');
+    expect(platform.toggleFullscreen).toHaveBeenCalledOnce();
+    expect(platform.quit).toHaveBeenCalledOnce();
+    expect(modalTypes(runtime)).toEqual(['settings']);
+  });
+
+  it('leaves out full screen and quit where the platform cannot', () => {
+    const { runtime, platform } = makeRuntime('title');
+    platform.canFullscreen = false;
+    platform.canQuit = false;
+    wrapper = mountWith(TitleScreen, runtime);
+    expect(find('[data-action="fullscreen"]').exists()).toBe(false);
+    expect(find('[data-action="quit"]').exists()).toBe(false);
+  });
+
+  it('fades the backdrop in once it has loaded, starting the preloader', async () => {
+    const { runtime } = makeRuntime('title');
+    const start = vi.spyOn(runtime.preload, 'start');
+    wrapper = mountWith(TitleScreen, runtime);
+    const backdrop = find('.backdrop');
+    expect(backdrop.attributes('src')).toBe(fixtureGame.intro!.background);
+    expect(backdrop.classes()).not.toContain('ready');
+    await backdrop.trigger('load');
+    expect(backdrop.classes()).toEqual(expect.arrayContaining(['ready']));
+    expect(backdrop.classes()).not.toContain('instant');
+    expect(start).toHaveBeenCalledOnce();
+  });
+
+  it('uses the start scene as backdrop for a game without intro', () => {
+    const { intro: _, ...source } = fixtureGame;
+    const { runtime } = makeRuntime('title', { source });
+    wrapper = mountWith(TitleScreen, runtime);
+    expect(find('.backdrop').attributes('src')).toBe(fixtureGame.scenes.hall!.image);
+  });
+});
