@@ -1,6 +1,6 @@
 # lumo_pack_assets(<target> NAME <table name> INPUT <folder>)
 # Packs every file of <folder> into a static library defining lumo::assets::<table name>(). The packing
-# reruns when a file of the folder changes; the file list itself is checked at every build.
+# reruns when a file of the folder changes, appears or goes (the file list is checked at every build).
 function(lumo_pack_assets target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "NAME;INPUT" "")
   if(NOT IS_DIRECTORY "${ARG_INPUT}")
@@ -11,11 +11,14 @@ function(lumo_pack_assets target)
   set(source "${out}/assets_${ARG_NAME}.cpp")
   set(blob_asm "${out}/assets_${ARG_NAME}.S")
   set(blob "${out}/assets_${ARG_NAME}.bin")
+  # The file list as a file of its own (rewritten only when it changes): a removed file repacks too.
+  string(REPLACE ";" "\n" listing "${inputs}")
+  file(CONFIGURE OUTPUT "${out}/inputs.list" CONTENT "${listing}\n" @ONLY)
   add_custom_command(
     OUTPUT "${source}" "${blob_asm}" "${blob}"
     COMMAND lumo-pack assets --input "${ARG_INPUT}" --name "${ARG_NAME}" --output "${out}"
-            --cache "${CMAKE_BINARY_DIR}/pack-cache"
-    DEPENDS lumo-pack ${inputs}
+            --cache "${CMAKE_BINARY_DIR}/pack-cache/${ARG_NAME}"
+    DEPENDS lumo-pack "${out}/inputs.list" ${inputs}
     COMMENT "Packing ${ARG_INPUT} into the asset table '${ARG_NAME}'"
     VERBATIM)
   set_source_files_properties("${blob_asm}" PROPERTIES OBJECT_DEPENDS "${blob}")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <span>
 #include <thread>
 
@@ -36,20 +37,22 @@ std::string key_for(const fs::path& folder, const fs::path& file) {
     return "/" + file.lexically_relative(folder).generic_string();
 }
 
+// The cache's file name for `bytes`: their hash and the compression settings.
+std::string cache_name(std::string_view bytes) {
+    return "q" + std::to_string(brotli_quality) + "w" + std::to_string(brotli_window) + "-" +
+           hex(sha256(bytes)) + ".br";
+}
+
 // The compressed stream of `bytes`, from the cache when an earlier build made it.
 Result<std::string> compressed_with_cache(std::string_view bytes, const std::optional<fs::path>& cache) {
-    fs::path cached;
-    if (cache) {
-        const auto digest = sha256(bytes);
-        cached = *cache / ("q" + std::to_string(brotli_quality) + "w" + std::to_string(brotli_window) + "-" +
-                           hex(digest) + ".br");
-        if (fs::exists(cached)) {
-            if (auto stream = read_file(cached)) return stream;
-        }
+    if (!cache) return brotli_compress(bytes);
+    const fs::path cached = *cache / cache_name(bytes);
+    if (fs::exists(cached)) {
+        if (auto stream = read_file(cached)) return stream;
     }
     auto stream = brotli_compress(bytes);
-    if (stream && cache) {
-        // Best effort: another writer may race us; a unique temporary name keeps the cache whole.
+    if (stream) {
+        // Best effort: a unique temporary name and a rename keep the cache whole if two packs race.
         const fs::path temporary = cached.string() + ".tmp" +
                                    std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
         if (write_file(temporary, *stream)) {
@@ -60,12 +63,23 @@ Result<std::string> compressed_with_cache(std::string_view bytes, const std::opt
     return stream;
 }
 
+// Removes the cache files the current folder no longer needs, so the cache does not grow forever.
+void prune_cache(const fs::path& cache, const std::vector<PackedFile>& files) {
+    std::set<std::string> used;
+    for (const auto& file : files) used.insert(file.cache_name);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(cache, error)) {
+        if (!used.contains(entry.path().filename().string())) fs::remove(entry.path(), error);
+    }
+}
+
 Result<PackedFile> pack_file(const fs::path& folder, const fs::path& file,
                              const std::optional<fs::path>& cache) {
     auto bytes = read_file(file);
     if (!bytes) return std::unexpected(bytes.error());
     PackedFile packed;
     packed.key = key_for(folder, file);
+    if (cache) packed.cache_name = cache_name(*bytes);
     auto stream = compressed_with_cache(*bytes, cache);
     if (!stream) return std::unexpected(stream.error());
     packed.compressed = std::move(*stream);
@@ -213,6 +227,8 @@ Result<std::size_t> pack_assets(const PackOptions& options) {
         if (!*result) return std::unexpected(result->error());
         files.push_back(std::move(**result));
     }
+
+    if (options.cache) prune_cache(*options.cache, files);
 
     std::vector<std::string> keys;
     for (const auto& file : files) keys.push_back(file.key);

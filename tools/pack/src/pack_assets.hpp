@@ -10,10 +10,12 @@
 namespace lumo::pack {
 
 struct PackOptions {
-    std::filesystem::path input;                 // the folder to pack
-    std::string name;                            // table name: lumo::assets::<name>()
-    std::filesystem::path output;                // receives assets_<name>.cpp, .S and .bin
-    std::optional<std::filesystem::path> cache;  // compressed streams by content hash, reused across builds
+    std::filesystem::path input;   // the folder to pack
+    std::string name;              // table name: lumo::assets::<name>()
+    std::filesystem::path output;  // receives assets_<name>.cpp, .S and .bin
+    // Compressed streams by content hash, reused across builds; entries the folder no longer needs are
+    // removed, so each packed folder needs a cache folder of its own.
+    std::optional<std::filesystem::path> cache;
     unsigned threads = 2;
 };
 
@@ -21,6 +23,7 @@ struct PackedFile {
     std::string key;  // "/" + the path inside the folder
     std::string compressed;
     std::vector<std::string> script_hashes;  // HTML pages: their inline scripts' hashes
+    std::string cache_name;                  // its file in the cache, when there is one
 };
 
 // Every regular file below `folder`, keyed and sorted by key.
