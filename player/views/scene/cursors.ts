@@ -77,3 +77,8 @@ function puzzleCursor(game: GameDefinition, id: string): CursorKind {
   if (type === 'dialogue' || type === 'conversation') return 'talk';
   return 'operate';
 }
+
+/** Fetches every sheet ahead, so a cursor never shows blank while the system cursor is hidden. */
+export function preloadCursors(overrides: Record<string, CursorSprite> = {}): void {
+  for (const kind of cursorKinds) new Image().src = cursorSprite(kind, overrides).sheet;
+}
