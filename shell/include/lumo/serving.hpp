@@ -66,8 +66,6 @@ class AssetServer {
     // missing, and with internal when a stored stream does not decode.
     Result<AssetResponse> serve(std::string_view request_path) const;
 
-    const AssetTable& table() const { return m_table; }
-
   private:
     std::optional<std::string> decoded(std::string_view key, std::span<const std::uint8_t> stream) const;
 

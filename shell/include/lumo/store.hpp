@@ -31,8 +31,6 @@ class Store {
     // aside (to "<name>.malformed-<n>") and an empty store opened in its place.
     static Result<Store> open(std::filesystem::path file);
 
-    const std::filesystem::path& file() const { return m_file; }
-
     std::optional<nlohmann::json> get(std::string_view key) const;
     void set(std::string key, nlohmann::json value);
     bool has(std::string_view key) const;
@@ -63,8 +61,6 @@ class StoreCollection {
   public:
     // An empty folder (none could be found) makes every store fail to load.
     explicit StoreCollection(std::filesystem::path folder) : m_folder(std::move(folder)) {}
-
-    const std::filesystem::path& folder() const { return m_folder; }
 
     // A plain file name: letters, digits, "-", "_" and ".", ending in ".json", not starting with ".".
     static bool valid_name(std::string_view name);

@@ -87,7 +87,8 @@ struct WindowLaunch {
 // context.init_scripts() into the top frame of every page, loads launch.start_url and runs the event
 // loop until the application ends. Answers the exit status (0 after the last window closed, or the
 // code given to exit()), or an error when the window cannot be started. The host creates one
-// CommandDispatcher (lumo/dispatcher.hpp) for its WindowHost and feeds it every accepted message.
+// CommandDispatcher (lumo/dispatcher.hpp) for its WindowHost and feeds it every accepted message, and
+// calls context.page_loaded(label) whenever a window commits a new page load.
 Result<int> run_window(AppContext& context, const WindowLaunch& launch);
 
 }  // namespace lumo
