@@ -1,4 +1,5 @@
 // The shell's serve mode: the packed asset table over loopback HTTP, without a window.
+import { once } from 'node:events';
 import { existsSync } from 'node:fs';
 import { shellExecutable } from './desktop';
 import { start, waitFor } from './processes';
@@ -9,19 +10,23 @@ export interface AssetServer {
   stop(): Promise<void>;
 }
 
-/** Starts `wendelmoor --serve --port 0` and reads the address it prints. */
+/** Starts `wendelmoor --serve` on a port of its choice and reads the address it prints. */
 export async function serveAssets(): Promise<AssetServer> {
   if (!existsSync(shellExecutable)) {
     throw new Error(
       `${shellExecutable} is missing: build it with scripts/build-web and scripts/build-native`,
     );
   }
-  const server = start(shellExecutable, ['--serve', '--port', '0']);
+  const server = start(shellExecutable, ['--serve']);
+  const exited = once(server.child, 'exit').then(() => {
+    throw new Error(`wendelmoor --serve exited: ${server.output()}`);
+  });
   try {
-    const origin = await waitFor('the address printed by --serve', async () => {
-      if (server.child.exitCode !== null) throw new Error(`--serve exited: ${server.output()}`);
-      return /http:\/\/127\.0\.0\.1:\d+/.exec(server.output())?.[0];
-    });
+    const printed = waitFor(
+      'the address printed by --serve',
+      async () => /http:\/\/127\.0\.0\.1:\d+/.exec(server.output())?.[0],
+    );
+    const origin = await Promise.race([printed, exited]);
     return { origin, stop: server.stop };
   } catch (error) {
     await server.stop();

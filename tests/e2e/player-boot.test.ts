@@ -1,0 +1,71 @@
+// The web player served from the packed asset table by the shell's serve mode, in Chromium.
+import { mkdir } from 'node:fs/promises';
+import { join, resolve } from 'node:path';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { openBrowser, type Browser } from './support/browser';
+import { serveAssets, type AssetServer } from './support/assetServer';
+
+const screenshots = resolve(import.meta.dirname, '../../build/test-reports/player');
+
+let server: AssetServer;
+let browser: Browser;
+
+beforeAll(async () => {
+  server = await serveAssets();
+  await mkdir(screenshots, { recursive: true });
+});
+
+afterAll(async () => {
+  await server?.stop();
+});
+
+beforeEach(async () => {
+  browser = await openBrowser();
+});
+
+afterEach(async () => {
+  await browser?.close();
+});
+
+const root = (screen: string) => browser.page.locator(`.lumo-root[data-screen="${screen}"]`);
+
+/** From the title: New game, then through the intro's pages into play. */
+async function startNewGame(): Promise<void> {
+  const { page } = browser;
+  await page.locator('[data-action="new-game"]').click();
+  await page.locator('.lumo-root:not([data-screen="title"])').waitFor();
+  while ((await root('intro').count()) > 0) await page.locator('[data-action="story-next"]').click();
+  await root('play').waitFor();
+}
+
+describe('the web player', () => {
+  it('boots from the asset table under its security policy without a problem', async () => {
+    const { page, problems } = browser;
+    const response = await page.goto(`${server.origin}/game/index.html`);
+
+    expect(response?.status()).toBe(200);
+    expect(response?.headers()['content-security-policy']).toMatch(/script-src/);
+    await root('title').waitFor();
+    expect(await page.title()).toBe('Wendelmoor');
+    expect(await page.locator('[data-boot]').count()).toBe(0);
+    expect(await page.locator('#app > .lumo-root').getAttribute('lang')).toBe('en-US');
+    expect(await page.locator('[data-action="continue"]').count()).toBe(0);
+    await page.screenshot({ path: join(screenshots, 'title.png') });
+    expect(problems).toEqual([]);
+  });
+
+  it('offers Continue after a reload once a new game has started', async () => {
+    const { page, problems } = browser;
+    await page.goto(`${server.origin}/game/index.html`);
+    await root('title').waitFor();
+
+    await startNewGame();
+    await expect.poll(() => page.evaluate(() => localStorage.getItem('fixture.save'))).not.toBeNull();
+    await page.reload();
+    await root('title').waitFor();
+
+    await page.locator('[data-action="continue"]').click();
+    await root('play').waitFor();
+    expect(problems).toEqual([]);
+  });
+});
