@@ -148,6 +148,17 @@ describe('PlayScreen, stack layout', () => {
     );
   });
 
+  it('opens the bag at once when it appears in the middle of a combination', async () => {
+    await setWindow(900, 1200, true);
+    ({ runtime } = makeRuntime('play'));
+    runtime.state.value = { ...runtime.state.value, inventory: ['towel', 'key'] };
+    runtime.held.value = 'towel';
+    runtime.combining.value = true;
+    wrapper = mountWith(PlayScreen, runtime);
+    await nextTick();
+    expect(bagOpen()).toBe(true);
+  });
+
   it('opens the log sheet and shows the held bar while an item is held', async () => {
     await showPlay(900, 1200, true);
     await find('[data-narration] [data-action="log"]').trigger('click');

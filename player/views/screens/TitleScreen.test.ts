@@ -1,5 +1,6 @@
 // @vitest-environment happy-dom
 import type { VueWrapper } from '@vue/test-utils';
+import { nextTick } from 'vue';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { fixtureGame } from '../../../tests/fixtures';
 import TitleScreen from './TitleScreen.vue';
@@ -77,9 +78,29 @@ describe('TitleScreen', () => {
     expect(backdrop.attributes('src')).toBe(fixtureGame.intro!.background);
     expect(backdrop.classes()).not.toContain('ready');
     await backdrop.trigger('load');
-    expect(backdrop.classes()).toEqual(expect.arrayContaining(['ready']));
-    expect(backdrop.classes()).not.toContain('instant');
+    expect(backdrop.classes()).toEqual(expect.arrayContaining(['ready', 'fade']));
     expect(start).toHaveBeenCalledOnce();
+  });
+
+  it('shows a backdrop loaded before the screen at once, without a fade', async () => {
+    const complete = vi.spyOn(HTMLImageElement.prototype, 'complete', 'get').mockReturnValue(true);
+    const width = vi.spyOn(HTMLImageElement.prototype, 'naturalWidth', 'get').mockReturnValue(800);
+    const { runtime } = makeRuntime('title');
+    const start = vi.spyOn(runtime.preload, 'start');
+    wrapper = mountWith(TitleScreen, runtime);
+    await nextTick();
+    expect(find('.backdrop').classes()).toContain('ready');
+    expect(find('.backdrop').classes()).not.toContain('fade');
+    expect(start).toHaveBeenCalledOnce();
+    complete.mockRestore();
+    width.mockRestore();
+  });
+
+  it('keeps a backdrop that fails invisible', async () => {
+    const { runtime } = makeRuntime('title');
+    wrapper = mountWith(TitleScreen, runtime);
+    await find('.backdrop').trigger('error');
+    expect(find('.backdrop').classes()).not.toContain('ready');
   });
 
   it('uses the start scene as backdrop for a game without intro', () => {

@@ -19,14 +19,18 @@ export function useBagSheet(runtime: Runtime): BagSheet {
     baseline.value = size.value;
   }
 
-  // Picking an item up (or putting it away) closes the sheet; starting a combination opens it
-  // to pick the second item.
+  // Picking an item up (or putting it away) closes the sheet; combine mode opens it to pick the
+  // second item, also when this layout appears in the middle of a combination.
   watch(runtime.held, () => {
     if (open.value) setOpen(false);
   });
-  watch(runtime.combining, (combining) => {
-    if (combining && !open.value) setOpen(true);
-  });
+  watch(
+    runtime.combining,
+    (combining) => {
+      if (combining && !open.value) setOpen(true);
+    },
+    { immediate: true },
+  );
   // After a removal the next new item shows the badge again.
   watch(size, (now) => {
     if (now < baseline.value) baseline.value = now;
