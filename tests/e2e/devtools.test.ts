@@ -1,39 +1,22 @@
 // The developer tools in the real web player: the automation record, scenarios, waiting until
 // rendered, and the developer menu. The page is the fixture game served by `wendelmoor --serve`;
 // its loader turns the developer menu on for the address parameter `dev`.
-import { existsSync } from 'node:fs';
-import { resolve } from 'node:path';
 import { chromium, type Browser, type Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { GameState } from 'lumo/engine';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
-import { start, waitFor, type Running } from './support/processes';
+import { serveAssets, type AssetServer } from './support/assetServer';
+import { chromiumArgs, chromiumPath } from './support/browser';
 
-const shellExecutable = resolve(import.meta.dirname, '../../build/native/shell/wendelmoor');
-const browserFlags = [
-  '--no-sandbox',
-  '--disable-gpu',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
-
-let server: Running;
+let server: AssetServer;
 let origin: string;
 let browser: Browser;
 let page: Page;
 
 beforeAll(async () => {
-  if (!existsSync(shellExecutable))
-    throw new Error(`${shellExecutable} is missing: run scripts/build-native`);
-  server = start(shellExecutable, ['--serve', '--port', '0']);
-  // The server prints its origin, with a trailing slash, once it listens.
-  origin = await waitFor(
-    'the web player server',
-    async () => server.output().match(/^(http:\/\/\S+)\/$/m)?.[1],
-  );
-  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: browserFlags });
+  server = await serveAssets();
+  origin = server.origin;
+  browser = await chromium.launch({ executablePath: chromiumPath, args: chromiumArgs });
 });
 
 afterAll(async () => {
