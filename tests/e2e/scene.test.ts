@@ -251,11 +251,17 @@ describe('scene changes', () => {
     expect((await lumoState()).scene).toBe('landing');
     // Where the neighbour stands once the landing is in.
     const neighbour = await photoPoint(0.5, 0.5);
+    // One look at the page at a time, so the clip's end cannot fall between two queries.
+    const look = () =>
+      page.evaluate(() => ({
+        clip: document.querySelector('[data-transition]')?.className,
+        arrows: document.querySelectorAll('[data-exit]').length,
+        spinners: document.querySelectorAll('[data-loading]').length,
+      }));
     let clicked = false;
-    while ((await page.locator('[data-transition]').count()) > 0) {
-      expect(await page.locator('[data-exit]').count()).toBe(0);
-      expect(await page.locator('[data-loading]').count()).toBe(0);
-      if (!clicked && (await page.locator('.clip.play').count()) > 0) {
+    for (let now = await look(); now.clip !== undefined; now = await look()) {
+      expect(now).toMatchObject({ arrows: 0, spinners: 0 });
+      if (!clicked && now.clip.includes('play')) {
         await shoot('transition-clip');
         await page.mouse.click(neighbour.x, neighbour.y);
         clicked = true;
