@@ -37,4 +37,15 @@ describe('loadPhoto', () => {
     await expect(loading).resolves.toBeUndefined();
     expect(measure).toHaveBeenCalledTimes(1);
   });
+
+  it('does not fetch again when the view goes during the pause', async () => {
+    const measure = flaky(5);
+    let waiting = true;
+    const loading = loadPhoto('/a.webp', { measure, current: () => waiting });
+    await vi.advanceTimersByTimeAsync(500);
+    waiting = false;
+    await vi.advanceTimersByTimeAsync(5000);
+    await expect(loading).resolves.toBeUndefined();
+    expect(measure).toHaveBeenCalledTimes(1);
+  });
 });

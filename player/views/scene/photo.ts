@@ -35,5 +35,7 @@ export async function loadPhoto(
     const aspect = await measure(url);
     if (aspect !== undefined || attempt === photoAttempts || !current()) return aspect;
     await pause(timings.photoRetry);
+    // The view may have gone during the pause: a photo nobody waits for is not fetched again.
+    if (!current()) return undefined;
   }
 }
