@@ -14,40 +14,29 @@ import {
   type ScreenName,
 } from '../../runtime';
 import type { Platform } from '../../services';
+import { headlessPlatform } from '../../runtime/dev/headless';
 
 export interface TestPlatform extends Platform {
   /** Presses the host's back button, as the platform would. */
   back(): void;
 }
 
+/** The headless platform with the host services a screen uses spied on, and a back button. */
 export function testPlatform(): TestPlatform {
-  const records = new Map<string, string>();
   let backHandler: (() => void) | undefined;
   return {
+    ...headlessPlatform(),
     kind: 'test',
-    storage: {
-      read: async (key) => records.get(key),
-      write: async (key, text) => {
-        records.set(key, text);
-        return true;
-      },
-      remove: async (key) => {
-        records.delete(key);
-      },
-    },
     canFullscreen: true,
     toggleFullscreen: vi.fn(async () => {}),
     canQuit: true,
     quit: vi.fn(async () => {}),
-    locales: () => [],
     channel: async () => 'web',
     openUrl: vi.fn(async () => {}),
     requestReview: vi.fn(async () => {}),
-    appearance: async () => {},
     onBack: async (handler) => {
       backHandler = handler;
     },
-    exit: async () => {},
     back: () => backHandler?.(),
   };
 }
