@@ -1,15 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import { itemView } from './items';
 import { fixtureGame, makeState } from '../../tests/fixtures';
+import keyIcon from '../../tests/fixtures/assets/key.webp';
+import wetTowelIcon from '../../tests/fixtures/assets/towel-wet.webp';
 
 describe('itemView', () => {
   it.each([
-    [[], { desc: 'A tarnished little key.', icon: '/fixture/items/key.webp' }],
-    [['key_clean'], { desc: 'Polished, it shows an engraving: 1234.', icon: '/fixture/items/key.webp' }],
-    [
-      ['safe_open', 'key_clean'],
-      { desc: 'It opened nothing; the code did.', icon: '/fixture/items/key.webp' },
-    ],
+    [[], { desc: 'A tarnished little key.', icon: keyIcon }],
+    [['key_clean'], { desc: 'Polished, it shows an engraving: 1234.', icon: keyIcon }],
+    [['safe_open', 'key_clean'], { desc: 'It opened nothing; the code did.', icon: keyIcon }],
   ])('takes the first variant that holds, with flags %j', (flags, expected) => {
     expect(itemView(fixtureGame, makeState({ flags }), 'key')).toEqual({
       id: 'key',
@@ -24,7 +23,7 @@ describe('itemView', () => {
       id: 'towel',
       name: 'Tea towel',
       desc: 'A damp tea towel.',
-      icon: '/fixture/items/towel-wet.webp',
+      icon: wetTowelIcon,
       pages: [],
     });
     expect(itemView(fixtureGame, makeState(), 'letter').pages).toEqual(['doc:letter']);

@@ -3,6 +3,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { always, end, hotspotOf, puzzle, rectPct } from '../engine';
 import { makeGame, makeScene } from '../../tests/fixtures';
 import { fixtureRuntime, inPlay } from '../../tests/fixtures/runtime';
+import towelIcon from '../../tests/fixtures/assets/towel.webp';
 import { toastDuration } from './feedback';
 import type { Runtime } from './types';
 
@@ -225,7 +226,7 @@ describe('interaction', () => {
 
   it.each([
     ['an item with pages', 'letter', { pages: ['doc:letter'] }],
-    ['an item without pages, by its icon', 'towel', { pages: [], image: '/fixture/items/towel.webp' }],
+    ['an item without pages, by its icon', 'towel', { pages: [], image: towelIcon }],
   ])('examines %s', (_case, item, shown) => {
     const { runtime } = fixtureRuntime();
     inPlay(runtime, { inventory: ['letter', 'towel'] });
