@@ -1,6 +1,9 @@
 // wendelmoor: the desktop shell. Without arguments it opens the game window; with --serve it only
 // serves the asset table on loopback HTTP, for the web player.
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -99,22 +102,46 @@ std::unique_ptr<lumo::AppContext> build_context(lumo::AppBuilder builder) {
     return std::move(*context);
 }
 
+// --serve ends on SIGINT or SIGTERM. The web view's libraries start threads of their own before
+// main runs, so any thread may take the signal: its handler only writes to a pipe that main reads.
+int stop_pipe[2] = {-1, -1};
+
+extern "C" void on_stop_signal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(stop_pipe[1], &byte, 1);
+}
+
+lumo::Result<void> catch_stop_signals() {
+    if (::pipe(stop_pipe) != 0) return lumo::fail(lumo::ErrorCode::io, "cannot create the stop pipe");
+    struct sigaction action {};
+    action.sa_handler = on_stop_signal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        if (::sigaction(signal, &action, nullptr) != 0)
+            return lumo::fail(lumo::ErrorCode::io, "cannot catch the stop signals");
+    }
+    return {};
+}
+
+void wait_for_stop_signal() {
+    char byte = 0;
+    while (::read(stop_pipe[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
 // --serve: the same asset origin without a window, until SIGINT or SIGTERM.
 int serve(const lumo::AppContext& context, std::uint16_t port) {
-    sigset_t stop_signals;
-    sigemptyset(&stop_signals);
-    sigaddset(&stop_signals, SIGINT);
-    sigaddset(&stop_signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);  // before the server's threads start
-
+    if (auto caught = catch_stop_signals(); !caught) {
+        std::cerr << "wendelmoor: " << caught.error().message << '\n';
+        return 1;
+    }
     lumo::LoopbackServer server(context.asset_server());
     if (auto started = server.start(port); !started) {
         std::cerr << "wendelmoor: " << started.error().message << '\n';
         return 1;
     }
     std::cout << server.origin() << '/' << std::endl;
-    int received = 0;
-    sigwait(&stop_signals, &received);
+    wait_for_stop_signal();
     server.stop();
     return 0;
 }
