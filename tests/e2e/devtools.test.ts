@@ -34,7 +34,8 @@ afterEach(async () => {
 
 /** Opens the player and waits for the automation record. */
 async function openPlayer(query = ''): Promise<void> {
-  await page.goto(`${origin}/game/${query}`);
+  // Not the load event: a test may hold back a picture the preloader asks for.
+  await page.goto(`${origin}/game/${query}`, { waitUntil: 'domcontentloaded' });
   await page.waitForFunction(() => window.lumo !== undefined);
 }
 
@@ -132,7 +133,7 @@ describe('automation record', () => {
   });
 
   it('show fails with the scene still loading while its photograph never arrives', async () => {
-    await page.route('**/scenes/kitchen.webp', () => {});
+    await page.route('**/assets/kitchen-*.webp', () => {});
     await openPlayer();
     const failure = await page.evaluate(() =>
       (window.lumo as Automation).show({ commands: [{ type: 'goto', scene: 'kitchen' }] }).then(
