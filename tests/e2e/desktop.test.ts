@@ -265,3 +265,74 @@ describe('the desktop shell', () => {
     expect(stored['wendel.tips']).toBe('["zoom"]');
   });
 });
+
+describe('a new game in the desktop shell', () => {
+  let game: DesktopShell;
+
+  beforeAll(async () => {
+    game = await launchDesktopShell();
+  });
+
+  afterAll(async () => {
+    await game?.stop();
+  });
+
+  /** The screen the player shows, once it shows one. */
+  const screen = () =>
+    game.session.execute<string | null>(
+      "return document.querySelector('.lumo-root')?.getAttribute('data-screen') ?? null",
+    );
+  /** Clicks the first element of the selector, answering whether there was one. */
+  const click = (selector: string) =>
+    game.session.execute<boolean>(
+      `const target = document.querySelector(arguments[0]);
+       target?.click();
+       return Boolean(target);`,
+      selector,
+    );
+  /** The records of the store file, once it has the one asked for. */
+  const storedRecord = async (appId: string, key: string) => {
+    const file = JSON.parse(await readFile(join(game.dataHome, appId, 'game.json'), 'utf8')) as Record<
+      string,
+      unknown
+    >;
+    return typeof file[key] === 'string' ? file[key] : undefined;
+  };
+
+  it('saves through the shell store, and offers Continue after a restart', async () => {
+    await waitFor('the title', async () => ((await screen()) === 'title' ? true : undefined));
+    expect(await click('[data-action="continue"]')).toBe(false);
+    expect(await click('[data-action="new-game"]')).toBe(true);
+    // Each intro page waits for its button; a click during a page change only repeats what is under way.
+    await waitFor('the play screen', async () => {
+      if ((await screen()) === 'play') return true;
+      await click('[data-action="story-next"]');
+      return undefined;
+    });
+
+    const appId = await game.invoke<string>('plugin:app|identifier');
+    const record = await waitFor('the save record in the store file', () =>
+      storedRecord(appId, 'fixture.save'),
+    );
+    const envelope = JSON.parse(record) as { version: number; state: { scene: string; visited: string[] } };
+    expect(envelope).toEqual({ version: 1, state: expect.objectContaining({ scene: 'hall' }) });
+    expect(envelope.state.visited).toContain('hall');
+
+    await game.restart();
+    await waitFor('the title after the restart', async () =>
+      (await screen()) === 'title' ? true : undefined,
+    );
+    const continueButton = await game.session.execute<{ shown: boolean; primary: boolean }>(
+      `const button = document.querySelector('[data-action="continue"]');
+       return { shown: Boolean(button && button.offsetParent), primary: Boolean(button?.classList.contains('primary')) };`,
+    );
+    expect(continueButton).toEqual({ shown: true, primary: true });
+    // Finished fades only, so the picture shows the title as it settles.
+    await game.session.execute(
+      `return Promise.all(document.getAnimations()
+         .filter((animation) => animation.effect?.getComputedTiming().endTime !== Infinity)
+         .map((animation) => animation.finished.catch(() => undefined)));`,
+    );
+    await writeFile(join(screenshots, 'title-with-continue.png'), await game.session.screenshot());
+  });
+});

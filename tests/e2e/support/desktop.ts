@@ -22,6 +22,8 @@ export interface DesktopShell {
   driverPid: number;
   /** Calls a shell command through the page's bridge; rejects with the shell's reason. */
   invoke<T = unknown>(cmd: string, args?: Record<string, unknown>): Promise<T>;
+  /** Ends the executable and starts it again in a new session, on the same data folder. */
+  restart(): Promise<void>;
   stop(): Promise<void>;
 }
 
@@ -74,24 +76,32 @@ export async function launchDesktopShell(): Promise<DesktopShell> {
       if (running.child.exitCode !== null) throw new Error(`WebKitWebDriver exited: ${running.output()}`);
       return driverReady(driverUrl);
     });
-    session = await WebDriverSession.create(driverUrl, {
-      'webkitgtk:browserOptions': { binary: shellExecutable, args: ['--automation'] },
-    });
-    const opened = session;
-    await waitFor('the start page', async () => {
-      const ready = await opened.execute<string>('return document.readyState');
-      return ready === 'complete' ? true : undefined;
-    });
-    const origin = new URL(await session.url()).origin;
-    return {
-      session,
-      origin,
+    // Each session starts the shell anew, with the environment above.
+    const openWindow = async () => {
+      const opened = await WebDriverSession.create(driverUrl, {
+        'webkitgtk:browserOptions': { binary: shellExecutable, args: ['--automation'] },
+      });
+      session = opened;
+      await waitFor('the start page', async () => {
+        const ready = await opened.execute<string>('return document.readyState');
+        return ready === 'complete' ? true : undefined;
+      });
+      return { session: opened, origin: new URL(await opened.url()).origin };
+    };
+    const shell: DesktopShell = {
+      ...(await openWindow()),
       dataHome,
       driverPid: driver.child.pid ?? 0,
       invoke: (cmd, args = {}) =>
-        opened.execute('return window.__LUMO_BRIDGE__.invoke(arguments[0], arguments[1])', cmd, args),
+        shell.session.execute('return window.__LUMO_BRIDGE__.invoke(arguments[0], arguments[1])', cmd, args),
+      restart: async () => {
+        // The shell ends with its window, so the driver may answer that the window is already gone.
+        await shell.session.close().catch(() => undefined);
+        Object.assign(shell, await openWindow());
+      },
       stop,
     };
+    return shell;
   } catch (error) {
     const log = driver?.output() ?? '';
     await stop();
