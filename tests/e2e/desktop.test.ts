@@ -205,24 +205,33 @@ describe('the desktop shell', () => {
       `for (const element of [document.documentElement, document.body]) element.style.background = 'transparent';
        for (const child of document.body.children) child.style.visibility = 'hidden';`,
     );
-    const corner = async (name: string) => {
-      const picture = await shell.session.screenshot();
-      await writeFile(join(screenshots, `${name}.png`), picture);
-      return decodePng(picture).pixel(5, 5).slice(0, 3);
+    // The window repaints after the call returns: look until the corner shows the colour, or time out.
+    const corner = async (name: string, colour: number[]) => {
+      const shown = await waitFor(
+        `the ${name} corner colour`,
+        async () => {
+          const picture = await shell.session.screenshot();
+          const pixel = decodePng(picture).pixel(5, 5).slice(0, 3);
+          return pixel.every((value, i) => value === colour[i]) ? picture : undefined;
+        },
+        5_000,
+      );
+      await writeFile(join(screenshots, `${name}.png`), shown);
+      return decodePng(shown).pixel(5, 5).slice(0, 3);
     };
     await shell.invoke('plugin:lumo-shell|appearance', {
       payload: { appearance: 'light', background: ' #efebe3 ' },
     });
     expect(await shell.invoke('plugin:window|theme')).toBe('light');
     expect(await shell.invoke('plugin:window|background_color')).toEqual([239, 235, 227, 255]);
-    expect(await corner('light')).toEqual([239, 235, 227]);
+    expect(await corner('light', [239, 235, 227])).toEqual([239, 235, 227]);
 
     await shell.invoke('plugin:lumo-shell|appearance', {
       payload: { appearance: 'dark', background: '#121214' },
     });
     expect(await shell.invoke('plugin:window|theme')).toBe('dark');
     expect(await shell.invoke('plugin:window|background_color')).toEqual([18, 18, 20, 255]);
-    expect(await corner('dark')).toEqual([18, 18, 20]);
+    expect(await corner('dark', [18, 18, 20])).toEqual([18, 18, 20]);
   });
 
   it('keeps the window at least 900 × 560 and restores 1600 × 900', async () => {
