@@ -68,4 +68,22 @@ describe('the web player', () => {
     await root('play').waitFor();
     expect(problems).toEqual([]);
   });
+
+  it('shows the boot error when the definition produces a text key twice', async () => {
+    const { page, problems } = browser;
+    // The served main module, with the fixture's tagline entry renamed onto the title's key: the
+    // definition then gives `game.title` two different texts.
+    await page.route('**/assets/game/*.js', async (route) => {
+      const response = await route.fetch();
+      const body = (await response.text()).replaceAll('ui.menu.tagline', 'game.title');
+      await route.fulfill({ response, body });
+    });
+    await page.goto(`${server.origin}/game/index.html`);
+
+    const bootError = page.locator('[data-boot-error]');
+    await bootError.waitFor();
+    expect(await bootError.locator('p').textContent()).toBe('The game could not start.');
+    expect(await bootError.locator('button.lumo-boot-reload').textContent()).toBe('Reload');
+    expect(problems.join('\n')).toContain('text key game.title is produced twice with different text');
+  });
 });
