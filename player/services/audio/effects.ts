@@ -59,7 +59,7 @@ export function createEffectsPlayer({
     unlock() {
       if (context === undefined) {
         if (typeof AudioContext !== 'function') return;
-        const session = (navigator as AudioSessionHost).audioSession;
+        const session = (globalThis.navigator as AudioSessionHost | undefined)?.audioSession;
         if (session !== undefined) session.type = 'ambient';
         context = new AudioContext();
         decoded = decodeAll(context);
