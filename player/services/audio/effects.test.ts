@@ -26,7 +26,9 @@ describe('effect table', () => {
   });
 
   it('reads the bytes after the first comma of a data address', () => {
-    expect(new Uint8Array(dataBytes('data:audio/mpeg;base64,AAEC/w=='))).toEqual(new Uint8Array([0, 1, 2, 255]));
+    expect(new Uint8Array(dataBytes('data:audio/mpeg;base64,AAEC/w=='))).toEqual(
+      new Uint8Array([0, 1, 2, 255]),
+    );
   });
 });
 
@@ -65,7 +67,10 @@ describe('effects player', () => {
   });
 
   it('plays each request on new nodes at its volume, overlapping, with game sounds over the built-in ones', async () => {
-    const player = createEffectsPlayer({ builtin: async () => builtin, sounds: { select: address(7), hint: '' } });
+    const player = createEffectsPlayer({
+      builtin: async () => builtin,
+      sounds: { select: address(7), hint: '' },
+    });
     player.unlock();
     for (const [name, volume] of [
       ['select', 0.3],

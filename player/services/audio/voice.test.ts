@@ -32,7 +32,9 @@ describe('silent clip', () => {
     const text = (offset: number) => String.fromCharCode(...bytes.slice(offset, offset + 4));
     expect(bytes).toHaveLength(844);
     expect([text(0), text(8), text(12), text(36)]).toEqual(['RIFF', 'WAVE', 'fmt ', 'data']);
-    expect([4, 16, 24, 28, 40].map((offset) => view.getUint32(offset, true))).toEqual([836, 16, 8000, 8000, 800]);
+    expect([4, 16, 24, 28, 40].map((offset) => view.getUint32(offset, true))).toEqual([
+      836, 16, 8000, 8000, 800,
+    ]);
     expect([20, 22, 32, 34].map((offset) => view.getUint16(offset, true))).toEqual([1, 1, 1, 8]);
     expect(bytes.slice(44).every((sample) => sample === 128)).toBe(true);
     expect(atob(silentClipAddress().replace('data:audio/wav;base64,', ''))).toHaveLength(844);
