@@ -1,10 +1,7 @@
 // Which one-time tip the player should see now.
 import type { GameState } from '../../engine';
-import type { ScreenName } from '../../runtime';
+import { tipIds, type ScreenName, type TipId } from '../../runtime';
 import { breakpoints, type InputKind } from '../foundation';
-
-export const tipIds = ['look', 'inventory', 'hint'] as const;
-export type TipId = (typeof tipIds)[number];
 
 const eligible: Record<TipId, (state: GameState) => boolean> = {
   look: () => true,
