@@ -128,6 +128,10 @@ export type ModalRequest = Omit<DocModal, 'key'> | Omit<PuzzleModal, 'key'> | Om
 
 export type LogKind = 'say' | 'hint';
 
+/** The first-use tips, in the order they are shown. */
+export const tipIds = ['look', 'inventory', 'hint'] as const;
+export type TipId = (typeof tipIds)[number];
+
 export interface LogEntry {
   id: number;
   kind: LogKind;
