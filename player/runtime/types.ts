@@ -255,7 +255,7 @@ export interface RuntimeOperations {
   continueGame(): Promise<void>;
   toTitle(): void;
   recover(resume: boolean): Promise<void>;
-  finishGame(): void;
+  finishGame(): Promise<void>;
   endEpilogue(): Promise<void>;
   resetInterface(): void;
 
