@@ -147,9 +147,18 @@ describe('with a mouse, in the columns layout', () => {
   it('picks an item up, uses it on the photo, combines two, and puts one away by right-click and Escape', async () => {
     await openPlayer(columns);
     await playNewGame();
-    await showState({ scene: 'kitchen', visited: ['hall', 'kitchen'], inventory: ['towel', 'key'] });
+    await showState({
+      scene: 'kitchen',
+      visited: ['hall', 'kitchen'],
+      inventory: ['towel', 'key', 'letter'],
+    });
 
-    // Hover previews, a click picks up, and the follower goes with the mouse over the photo.
+    // Hover previews, a click picks up, and the follower goes with the mouse over the photo. The
+    // letter's picture is its document, drawn as a sheet.
+    await slot('letter').hover();
+    expect(await page.locator('[data-detail]').getAttribute('data-detail')).toBe('letter');
+    expect(await page.locator('[data-detail] [data-doc="letter"]').count()).toBe(1);
+    await shoot('columns-items');
     await slot('key').hover();
     expect(await page.locator('[data-detail]').getAttribute('data-detail')).toBe('key');
     await press(slot('towel'));
