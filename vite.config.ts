@@ -31,15 +31,16 @@ function playerPageAt(page: string): Plugin {
   };
 }
 
-// The player's main module is what the first paint waits for: the build reports its size.
+// The player's main module is what the first paint waits for: the build reports its size and
+// refuses to fold the sound effects into it (they load at the first gesture).
 const mainModuleSize: Plugin = {
   name: 'wendel-main-module-size',
   apply: 'build',
   generateBundle(_options, bundle) {
     for (const file of Object.values(bundle)) {
-      if (file.type === 'chunk' && file.isEntry && file.name === gameEntry) {
-        console.log(`main module: ${file.fileName} ${Buffer.byteLength(file.code)} bytes`);
-      }
+      if (file.type !== 'chunk' || !file.isEntry || file.name !== gameEntry) continue;
+      if (file.code.includes('data:audio/mpeg;base64,')) this.error(`${file.fileName} carries sound effects`);
+      console.log(`main module: ${file.fileName} ${Buffer.byteLength(file.code)} bytes`);
     }
   },
 };

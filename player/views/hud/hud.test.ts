@@ -66,9 +66,12 @@ describe('NarrationLog', () => {
     expect(literal!.classes()).not.toContain('hint');
   });
 
-  it('scrolls to its end when a line arrives', async () => {
+  it('scrolls to its end when a line arrives, also once the log is full', async () => {
     const scroll = vi.spyOn(HTMLElement.prototype, 'scrollTo').mockImplementation(() => {});
     await show(NarrationLog);
+    for (let line = 1; line <= 60; line++) runtime.appendLog('say', `Line ${line}.`, true);
+    await nextTick();
+    await nextTick();
     scroll.mockClear();
     runtime.appendLog('say', 'Something new.', true);
     await nextTick();
