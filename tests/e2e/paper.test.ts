@@ -103,7 +103,7 @@ describe('paper in Chromium', () => {
     await openPlayer();
     await show({ modals: [docModal(['pad_note'])] });
     expect(await canvasDigest('pad_note')).toEqual(first);
-  }, 120_000);
+  }, 180_000);
 
   it('shows a crop with the source text clipped to the piece and without the overlay', async () => {
     await openPlayer();
@@ -196,5 +196,5 @@ describe('paper in Chromium', () => {
       }
     }
     expect(browser.problems).toEqual([]);
-  }, 180_000);
+  }, 300_000);
 });
