@@ -91,6 +91,7 @@ describe('paperPixels', () => {
     ['squared paper', { ...squaredPaper(101, 300), folds: [foldAcross] }, 300, 170, [1, 0.75]],
     ['a receipt', receiptPaper(3), 62, 241, [2]],
     ['flat paper with no effect', { seed: 0, base: [250, 250, 250], grain: 0 }, 40, 30, [1]],
+    ['channels pushed past both ends', { seed: 4, base: [254, 2, 128], grain: 8, crumple: 0.5 }, 50, 40, [1]],
   ] as const)('fills %s byte for byte as the plain formula does', (_, surface, w, h, scales) => {
     for (const scale of scales) {
       const image = paperPixels(surface as PaperSurface, w, h, scale);

@@ -2,8 +2,8 @@
 // at every scale), sampled bilinearly per pixel, lit, shimmered and scorched.
 //
 // This is the hot path. Per-axis work (grid cells, weights, light and scorch terms) is done once
-// per row and column; the per-pixel arithmetic keeps the exact operation order of the plain
-// per-pixel formula, so the bytes are identical to it.
+// per row and column, over typed arrays; the arithmetic keeps the exact operation order of the
+// plain per-pixel formula, so the bytes are identical to it.
 import { mulberry32, type Random } from './random';
 import type { PaperSurface } from './types';
 
@@ -77,23 +77,34 @@ function axisPositions(count: number, pixels: number) {
 
 type Axis = ReturnType<typeof axisPositions>;
 
-/** Bilinear: along the row on both grid rows, then between them. */
-function lerp2(
-  values: Float64Array,
-  row0: number,
-  row1: number,
-  c0: number,
-  c1: number,
-  tx: number,
-  ty: number,
-) {
-  const a = values[row0 + c0]!;
-  const b = values[row0 + c1]!;
-  const c = values[row1 + c0]!;
-  const d = values[row1 + c1]!;
-  const top = a + (b - a) * tx;
-  const bottom = c + (d - c) * tx;
-  return top + (bottom - top) * ty;
+/**
+ * A field interpolated along x on the two grid rows around the current pixel row; each pixel
+ * then only interpolates between the two: the same operations, in the same order, as sampling
+ * its four grid values on its own.
+ */
+function rowPair(field: NoiseField, columns: Axis, pixels: number) {
+  const top = new Float64Array(pixels);
+  const bottom = new Float64Array(pixels);
+  const fill = (target: Float64Array, row: number) => {
+    const offset = row * field.columns;
+    for (let i = 0; i < pixels; i++) {
+      const a = field.values[offset + columns.lower[i]!]!;
+      const b = field.values[offset + columns.upper[i]!]!;
+      target[i] = a + (b - a) * columns.t[i]!;
+    }
+  };
+  let filled = [-1, -1];
+  return {
+    top,
+    bottom,
+    /** Fills both rows for these grid rows, unless they are the ones already filled. */
+    at(lower: number, upper: number) {
+      if (filled[0] === lower && filled[1] === upper) return;
+      fill(top, lower);
+      fill(bottom, upper);
+      filled = [lower, upper];
+    },
+  };
 }
 
 export function paperPixels(surface: PaperSurface, width: number, height: number, scale: number): PixelImage {
@@ -108,11 +119,12 @@ export function paperPixels(surface: PaperSurface, width: number, height: number
   const cos = Math.cos(lightAngle);
   const sin = Math.sin(lightAngle);
 
-  const fields = [fine, medium, crumple];
-  const columnsOf = fields.map((field) => axisPositions(field.columns, pw));
-  const rowsOf = fields.map((field) => axisPositions(field.rows, ph));
-  const [fineX, mediumX, crumpleX] = columnsOf as [Axis, Axis, Axis];
-  const [fineY, mediumY, crumpleY] = rowsOf as [Axis, Axis, Axis];
+  const fineY = axisPositions(fine.rows, ph);
+  const mediumY = axisPositions(medium.rows, ph);
+  const crumpleY = axisPositions(crumple.rows, ph);
+  const fineRows = rowPair(fine, axisPositions(fine.columns, pw), pw);
+  const mediumRows = rowPair(medium, axisPositions(medium.columns, pw), pw);
+  const crumpleRows = rowPair(crumple, axisPositions(crumple.columns, pw), pw);
 
   // Per column: fraction terms, vertical folds passed, scorch distance.
   const uTerm = new Float64Array(pw);
@@ -138,27 +150,21 @@ export function paperPixels(surface: PaperSurface, width: number, height: number
     const scorchY = scorch ? ((v * height - scorch.y) / scorch.ry) ** 2 : 0;
     let foldsY = 0;
     for (const [x0, y0, x1] of folds) if (!(Math.abs(x1 - x0) < 0.01) && v >= y0) foldsY++;
-    const fr0 = fineY.lower[j]! * fine.columns;
-    const fr1 = fineY.upper[j]! * fine.columns;
+    fineRows.at(fineY.lower[j]!, fineY.upper[j]!);
+    mediumRows.at(mediumY.lower[j]!, mediumY.upper[j]!);
+    if (crumpleAmount) crumpleRows.at(crumpleY.lower[j]!, crumpleY.upper[j]!);
     const fty = fineY.t[j]!;
-    const mr0 = mediumY.lower[j]! * medium.columns;
-    const mr1 = mediumY.upper[j]! * medium.columns;
     const mty = mediumY.t[j]!;
-    const cr0 = crumpleY.lower[j]! * crumple.columns;
-    const cr1 = crumpleY.upper[j]! * crumple.columns;
     const cty = crumpleY.t[j]!;
+    const { top: fineTop, bottom: fineBottom } = fineRows;
+    const { top: mediumTop, bottom: mediumBottom } = mediumRows;
+    const { top: crumpleTop, bottom: crumpleBottom } = crumpleRows;
 
     for (let i = 0; i < pw; i++) {
-      const fineValue = lerp2(fine.values, fr0, fr1, fineX.lower[i]!, fineX.upper[i]!, fineX.t[i]!, fty);
-      const mediumValue = lerp2(
-        medium.values,
-        mr0,
-        mr1,
-        mediumX.lower[i]!,
-        mediumX.upper[i]!,
-        mediumX.t[i]!,
-        mty,
-      );
+      const f0 = fineTop[i]!;
+      const m0 = mediumTop[i]!;
+      const fineValue = f0 + (fineBottom[i]! - f0) * fty;
+      const mediumValue = m0 + (mediumBottom[i]! - m0) * mty;
       const g = fineValue * grain + mediumValue * grain * mediumGrainWeight;
 
       let light = 1;
@@ -168,31 +174,20 @@ export function paperPixels(surface: PaperSurface, width: number, height: number
         light *= 1 - vignette * Math.min(Math.max(d - vignetteStart, 0), 1);
       }
       if (crumpleAmount) {
-        const c = lerp2(
-          crumple.values,
-          cr0,
-          cr1,
-          crumpleX.lower[i]!,
-          crumpleX.upper[i]!,
-          crumpleX.t[i]!,
-          cty,
-        );
-        light *= 1 + c * crumpleAmount * crumpleWeight;
+        const c0 = crumpleTop[i]!;
+        light *= 1 + (c0 + (crumpleBottom[i]! - c0) * cty) * crumpleAmount * crumpleWeight;
       }
       if (lighting) light *= 1 + (lightX[i]! + lightY) * lightingWeight;
       for (let n = foldsX[i]! + foldsY; n > 0; n--) light *= foldShade;
 
       const shimmer = sheen ? Math.sin(sheenX[i]! + sheenY) * sheen : 0;
       const s = scorch ? Math.exp(-(scorchX[i]! + scorchY)) : 0;
-      data[out++] = channel((baseR + g + shimmer) * light * (1 - s * sr));
-      data[out++] = channel((baseG + g + shimmer) * light * (1 - s * sg));
-      data[out++] = channel((baseB + g + shimmer) * light * (1 - s * sb));
+      // The clamped array clamps to 0..255; rounding first gives the same byte.
+      data[out++] = Math.round((baseR + g + shimmer) * light * (1 - s * sr));
+      data[out++] = Math.round((baseG + g + shimmer) * light * (1 - s * sg));
+      data[out++] = Math.round((baseB + g + shimmer) * light * (1 - s * sb));
       data[out++] = 255;
     }
   }
   return { width: pw, height: ph, data };
-}
-
-function channel(value: number): number {
-  return Math.round(Math.min(Math.max(value, 0), 255));
 }
