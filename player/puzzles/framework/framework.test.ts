@@ -91,6 +91,14 @@ describe('PuzzleHost', () => {
     expect(stage.wrapper.find('[data-modal="keypad"]').exists()).toBe(false);
   });
 
+  it('shows the first state of a puzzle opened without its action, storing nothing', async () => {
+    stage = puzzleStage({ scene: 'landing' });
+    stage.runtime.openModal({ type: 'puzzle', id: 'report' });
+    await nextTick();
+    expect(stage.wrapper.find('.chat .question').text()).toBe('"Who took it?"');
+    expect(stage.runtime.state.value.puzzles).toEqual({});
+  });
+
   it('fails for a kind without a view', async () => {
     const source = {
       ...fixtureGame,

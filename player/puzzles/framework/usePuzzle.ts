@@ -6,7 +6,7 @@ import { useRuntime } from '../../runtime';
 export interface PuzzleHandle<P, S, I> {
   /** From the localised definition: text fields hold text keys. */
   params: P;
-  /** The stored state of this puzzle, live. */
+  /** The stored state of this puzzle, live; its first state while none is stored. */
   state: ComputedRef<S>;
   send(input: I): boolean;
   close(): void;
@@ -30,6 +30,8 @@ export function usePuzzle<P extends PuzzleParams = PuzzleParams, S = unknown, I 
 ): PuzzleHandle<P, S, I> {
   const runtime = useRuntime();
   const puzzle = puzzleOf(runtime.game.puzzles, id);
+  // A dialog opened without the puzzle action (a developer scenario) shows the first state.
+  const initial = () => runtime.options.puzzles[puzzle.type]!.init(puzzle.params);
   // Synchronous, so two outcomes within one tick are both handled.
   watch(
     runtime.outcome,
@@ -40,7 +42,10 @@ export function usePuzzle<P extends PuzzleParams = PuzzleParams, S = unknown, I 
   );
   return {
     params: puzzle.params as P,
-    state: computed(() => runtime.state.value.puzzles[id] as S),
+    state: computed(() => {
+      const stored = runtime.state.value.puzzles;
+      return (Object.hasOwn(stored, id) ? stored[id] : initial()) as S;
+    }),
     send: (input) => runtime.sendPuzzleInput(id, input),
     close: () => runtime.closePuzzle(id),
   };
