@@ -1,6 +1,7 @@
 // @vitest-environment happy-dom
 // The document dialog's page box: document pages as paper, an item's icon as a photo, or as
 // paper when the icon is itself a document.
+import type * as VueUse from '@vueuse/core';
 import { mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ref } from 'vue';
@@ -13,7 +14,7 @@ afterEach(() => mounted.splice(0).forEach((wrapper) => wrapper.unmount()));
 
 // happy-dom has no 2D canvas: boxes without a size keep the sheets undrawn.
 vi.mock('@vueuse/core', async (original) => ({
-  ...(await original<typeof import('@vueuse/core')>()),
+  ...(await original<typeof VueUse>()),
   useElementSize: () => ({ width: ref(0), height: ref(0), stop: () => {} }),
 }));
 
