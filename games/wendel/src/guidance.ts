@@ -29,7 +29,7 @@ export const hints: Hint[] = [
   },
   {
     if: ['blister_found', '!drug_proof'],
-    text: 'Compare the pills with the dregs: use the blister strip on the dachshund mug by the kitchen sink.',
+    text: 'Compare the pills with the dregs: use the blister strip on the cream mug by the kitchen sink.',
     at: [at('kitchen_sink', 'mug')],
   },
   {
@@ -44,7 +44,7 @@ export const hints: Hint[] = [
   },
   {
     if: ['!wendel_seam_seen'],
-    text: 'Wendel, the wooden dachshund, has been in the living room all along. Take a closer look at his saddle.',
+    text: 'Wendel, the wooden llama, has been in the living room all along. Take a closer look at his seat.',
     at: [at('living', 'wendel')],
   },
   {
@@ -54,7 +54,7 @@ export const hints: Hint[] = [
   },
   {
     if: ['wendel_seam_seen', '!wendel_opened'],
-    text: 'Use the scissors on Wendel’s green seam. He’ll forgive you.',
+    text: 'Use the scissors on Wendel’s plum-coloured seam. He’ll forgive you.',
     at: [at('living', 'wendel')],
   },
   {
@@ -89,7 +89,7 @@ export const hints: Hint[] = [
   },
   {
     if: ['note3_heated', '!fox_seen'],
-    text: 'Ask the fox what he is reading. There’s a plush fox on Lena’s nightstand.',
+    text: 'Ask the fox what he is reading. There’s a china fox on Lena’s nightstand.',
     at: [at('bedroom_nightstand', 'fox')],
   },
   {
@@ -139,7 +139,7 @@ export const hints: Hint[] = [
   },
   {
     if: ['diary_found', '!diary_read'],
-    text: 'The diary’s code is in Lena’s drawings by her bed: the number on the boat, the tulips counted, the hour on the watch.',
+    text: 'The diary’s code is in Lena’s drawings by her bed: the number on the boat’s sail, the flowers counted, the hour on the watch.',
     at: [at('bedroom_bed', 'drawings')],
   },
   {

@@ -52,7 +52,7 @@ export function items(art: Art): Record<string, Item> {
     },
     tea_towel: {
       name: 'Tea towel',
-      desc: 'A clean tea towel printed with roosters. Good for drying, better for gripping.',
+      desc: 'A clean tea towel with red stripes. Good for drying, better for gripping.',
       icon: art.file('items', 'tea_towel', 'webp'),
     },
     note1: paperItem(

@@ -14,7 +14,7 @@ export const notes: Notes = {
     {
       flag: 'drug_proof',
       name: 'Drugged coffee',
-      text: 'The dregs in the dachshund mug match the Dormiphen strip from under the sofa cushion. Two tablets, in the coffee Danya made me.',
+      text: 'The dregs in the cream mug by the sink match the Dormiphen strip from under the sofa cushion. Two tablets, in the coffee Danya made me.',
     },
     {
       flag: 'receipt_found',
@@ -34,11 +34,11 @@ export const notes: Notes = {
     {
       flag: 'wendel_opened',
       name: 'The money in Wendel',
-      text: '640 euros in a freezer bag inside Wendel’s saddle, in a Leihhaus Moser envelope, sewn in with green thread.',
+      text: '640 euros in a freezer bag inside Wendel’s seat, in a Leihhaus Moser envelope, sewn in with plum-coloured thread.',
     },
     {
       flag: 'thread_match',
-      name: 'Green thread',
+      name: 'Plum thread',
       text: 'The reel on the hall sideboard, missing from the kitchen’s sewing tin, matches Wendel’s new seam.',
     },
     {
@@ -78,8 +78,8 @@ export const notes: Notes = {
     {
       id: 'daughter',
       name: 'Lena Sokolova',
-      role: 'Mira’s daughter, twelve',
-      text: 'Away on a class trip. Tidy, clever, reads spy books, keeps a diary with a lock.',
+      role: 'Mira’s daughter, twelve today',
+      text: 'Away on a class trip over her own birthday. Tidy, clever, reads spy books, keeps a diary with a lock.',
       extra: {
         if: ['found_note1'],
         text: 'She left a treasure hunt for her mother, five notes long. Lena knows more than she wants to say, and found a way to say it without telling.',

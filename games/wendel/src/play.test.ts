@@ -156,7 +156,7 @@ describe('on the way', () => {
       const unlocked = reduce(game, wendelKinds, state, {
         type: 'puzzle',
         id: 'daughter_phone',
-        input: { pin: '1209' },
+        input: { pin: '2709' },
       });
       return reduce(game, wendelKinds, unlocked.state, {
         type: 'puzzle',

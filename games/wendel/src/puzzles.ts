@@ -55,14 +55,14 @@ const diary: Puzzle<CombinationParams> = {
     prompt: 'Three wheels on a green cover. The code is in her drawings, the cover says.',
     fail: 'Nothing. Lena would be proud of her lock.',
     digits: 3,
-    code: '462',
+    code: '432',
     image: docRef('diary_cover'),
   },
   on: {
     solved: [
       always([
         say(
-          'Four, six, two: the boat, the tulips and the watch. The lock springs open. I read only the last pages. I have some manners left.',
+          'Four, three, two: the boat, the flowers and the watch. The lock springs open. I read only the last pages. I have some manners left.',
         ),
         readDiary(),
         set('diary_read'),
@@ -77,7 +77,7 @@ const diary: Puzzle<CombinationParams> = {
 const daughterPhone: Puzzle<PhoneParams> = {
   type: 'wendel.phone',
   params: {
-    pin: '1209',
+    pin: '2709',
     hintAfter: 3,
     hint: 'Under the clock, in tiny letters: “Hint: my special day ♥”',
     contacts:
@@ -91,7 +91,7 @@ const daughterPhone: Puzzle<PhoneParams> = {
       always([
         set('phone_unlocked'),
         journal(
-          'Lena’s old phone opened to her birthday: one, two, zero, nine. It still has credit. Now all I need is the right number and the whole story.',
+          'Lena’s old phone opened to her birthday, today: two, seven, zero, nine. It still has credit. Now all I need is the right number and the whole story.',
         ),
       ]),
     ],
@@ -132,7 +132,7 @@ const finalCall: Puzzle<DialogueParams> = {
           'Your brother put two sleeping tablets in my coffee.',
           'I had one glass too many of your cherry liqueur.',
           'I came down with something. A twenty-four-hour bug.',
-          'Lena’s plush fox knocked me out.',
+          'Lena’s china fox knocked me out.',
         ],
         correct: 0,
         right: '“Danya? Danya drugged you? … Go on. I’m sitting down.”',
@@ -183,7 +183,7 @@ const finalCall: Puzzle<DialogueParams> = {
           'It’s under Lena’s pillow.',
         ],
         correct: 1,
-        right: '“Inside Wendel. He sewed his trouble into Lena’s dog.”',
+        right: '“Inside Wendel. He sewed his trouble into Lena’s llama.”',
         wrong: '“That’s not right. You’ve been through the flat. Where did he hide it?”',
       },
       {

@@ -191,25 +191,25 @@ export function bedroom(art: Art): Record<string, Scene> {
             ['!bday_seen'],
             [
               say(
-                'September, with the twelfth circled in red and a heart beside it. Lena’s birthday, a fortnight ago. The twelfth of the ninth.',
+                'September, with the twenty-seventh circled in red and a heart beside it. That’s today. Lena turns twelve on a coach home from the seaside.',
               ),
               set('bday_seen'),
               journal(
-                'On Lena’s calendar the twelfth of September is circled with a heart: “My birthday!!” Twelve, nine. Children use their birthdays for everything.',
+                'On Lena’s calendar today’s date, the twenty-seventh of September, is circled with a heart: “My birthday!!” Twenty-seven, nine. Children use their birthdays for everything.',
               ),
             ],
           ),
-          always([say('The twelfth of September, circled twice for luck. The heart is a nice touch.')]),
+          always([say('The twenty-seventh, circled twice for luck. Happy birthday, Lena.')]),
         ]),
         calendar.look(
           'cal_art',
           'Picture',
-          'September’s picture: a cat in a teacup. Every month a new cat, the same teacup.',
+          'September’s picture: three round blobs on a blue ground, titled “Autumn”. Modern art reaches every wall in the end.',
         ),
         calendar.look(
           'pendant',
-          'Horseshoe',
-          'A little silver horseshoe hanging from the calendar nail. Luck runs in this family, the wrong way.',
+          'Pendant',
+          'A little gold heart on a chain, hanging from the calendar nail. Too cheap to pawn, luckily.',
         ),
       ],
     },
@@ -262,8 +262,8 @@ export function bedroom(art: Art): Record<string, Scene> {
         drawings.look('boat', 'Boat', 'A sailing boat on a very blue sea, with a big 4 on its sail.'),
         drawings.look(
           'flowers_pic',
-          'Tulips',
-          'Tulips in a pot. I count them twice: six, one of them drooping.',
+          'Flowers',
+          'Flowers on long stems: red, orange, purple. I count them, because someone clearly wants me to. Three.',
         ),
         drawings.look(
           'watch',
@@ -273,7 +273,7 @@ export function bedroom(art: Art): Record<string, Scene> {
         drawings.look(
           'ring',
           'Ring',
-          'A ring with a red stone, drawn three times, each one bigger. Somebody has been thinking about garnets.',
+          'A ring with a big stone, drawn with great care. Somebody has been thinking about jewellery.',
         ),
       ],
     },
@@ -282,22 +282,24 @@ export function bedroom(art: Art): Record<string, Scene> {
       image: nightstand.image,
       exits: [exitOf('back', 'bedroom_bed', 'Bed')],
       hotspots: [
-        nightstand.spot('fox', 'Plush fox', [
+        nightstand.spot('fox', 'Fox', [
           when(
             ['note3_heated', '!fox_seen'],
             [
               say(
-                'The plush fox sits with his paws on a stack of manga, as if reading. Ask the fox what he is reading, says the note. Between his paws, one volume has a paper tongue.',
+                'A little china fox stands guard beside a stack of manga, nose down as if reading. Ask the fox what he is reading, says the note. The volume under his nose has a paper tongue.',
               ),
               set('fox_seen'),
               journal(
-                'The plush fox on Lena’s nightstand “reads” a stack of manga. Her lemon-juice clue asked what he is reading: the answer is between the pages.',
+                'The china fox on Lena’s nightstand “reads” a stack of manga. Her lemon-juice clue asked what he is reading: the answer is between the pages.',
               ),
             ],
           ),
           when(['fox_seen'], [say('The fox keeps reading. He never turns a page.')]),
           always([
-            say('A plush fox with one ear chewed flat, sitting on a stack of comics like a librarian.'),
+            say(
+              'A little orange china fox with a white tail, keeping an eye on a stack of comics like a librarian.',
+            ),
           ]),
         ]),
         nightstand.spot('manga', 'Manga', [
@@ -305,12 +307,12 @@ export function bedroom(art: Art): Record<string, Scene> {
             ['fox_seen', '!found_note4'],
             [
               say(
-                'I slide the volume from under the fox’s paws. Between pages forty and forty-one: the fourth note.',
+                'I slide the volume from under the fox’s nose. Between pages forty and forty-one: the fourth note.',
               ),
               give('note4'),
               set('found_note4'),
               journal(
-                'Lena’s fourth note was in the manga under the fox’s paws. It sends me to her mother’s favourite record, track three.',
+                'Lena’s fourth note was in the manga under the fox’s nose. It sends me to her mother’s favourite record, track three.',
               ),
             ],
           ),
@@ -348,8 +350,8 @@ export function bedroom(art: Art): Record<string, Scene> {
         ),
         nightstand.look(
           'plush',
-          'Plush toys',
-          'A heap of plush toys guarding the bed. None of them saw anything, they say.',
+          'Teddy bear',
+          'A brown teddy bear guarding the bed. He saw nothing, he says, and he’s sticking to it.',
         ),
         nightstand.look(
           'glasses_ns',

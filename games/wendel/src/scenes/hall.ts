@@ -65,7 +65,7 @@ export function hall(art: Art): Record<string, Scene> {
             ['!coat_checked'],
             [
               say(
-                'Danya’s black puffer jacket. The inside pocket is unzipped and empty, and a strawberry hair bead is caught in the zip.',
+                'Danya’s dark puffer jacket. The inside pocket is unzipped and empty, and a strawberry hair bead is caught in the zip.',
               ),
               set('coat_checked'),
               journal(
@@ -366,20 +366,20 @@ export function hall(art: Art): Record<string, Scene> {
             ],
           },
         ),
-        sideboard.spot('thread', 'Green thread', [
+        sideboard.spot('thread', 'Reel of thread', [
           when(
             ['wendel_seam_seen', '!thread_match'],
             [
               say(
-                'A reel of green thread with a needle still in it. The same green as Wendel’s new seam, and the reel missing from the kitchen tin.',
+                'A reel of plum-coloured thread with a needle still in it. The same plum as Wendel’s new seam, and the reel missing from the kitchen tin.',
               ),
               set('thread_match'),
               journal(
-                'The green thread on the sideboard matches Wendel’s new seam; it belongs in the sewing tin in the kitchen. Somebody sewed up the dachshund in a hurry and left the needle in.',
+                'The plum thread on the sideboard matches Wendel’s new seam; it belongs in the sewing tin in the kitchen. Somebody sewed up the llama in a hurry and left the needle in.',
               ),
             ],
           ),
-          always([say('A reel of green thread with a needle stuck in it, abandoned mid-job.')]),
+          always([say('A reel of plum-coloured thread with a needle stuck in it, abandoned mid-job.')]),
         ]),
         sideboard.spot('frame', 'Photo frame', [
           when(

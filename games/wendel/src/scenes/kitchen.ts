@@ -32,16 +32,16 @@ export function kitchen(art: Art): Record<string, Scene> {
               ['!mug_seen'],
               [
                 say(
-                  'A mug with a painted dachshund and a brown ring at the bottom. The dregs have a chalky rim. My coffee, I’d bet my fee on it.',
+                  'A cream-coloured mug with a brown ring at the bottom. The dregs have a chalky rim. My coffee, I’d bet my fee on it.',
                 ),
                 set('mug_seen'),
               ],
             ),
             when(
               ['!drug_proof'],
-              [say('The chalky dregs in the dachshund mug. I’d like something to compare them with.')],
+              [say('The chalky dregs in the cream mug. I’d like something to compare them with.')],
             ),
-            always([say('Exhibit A: one mug, one dachshund, one afternoon gone.')]),
+            always([say('Exhibit A: one mug, two tablets, one afternoon gone.')]),
           ],
           {
             blister: [
@@ -53,7 +53,7 @@ export function kitchen(art: Art): Record<string, Scene> {
                   ),
                   set('drug_proof', 'mug_seen'),
                   journal(
-                    'The dregs in the dachshund mug match the Dormiphen from the sofa. Two tablets in my coffee, served with a smile. Danya made that coffee.',
+                    'The dregs in the cream mug match the Dormiphen from the sofa. Two tablets in my coffee, served with a smile. Danya made that coffee.',
                   ),
                 ],
               ),
@@ -137,7 +137,7 @@ export function kitchen(art: Art): Record<string, Scene> {
         sink.look(
           'tin_box',
           'Biscuit tin',
-          'An old tin that once held Danish biscuits and now holds sewing things, as they all do in the end. The slot for the green reel is empty.',
+          'An old tin that once held Danish biscuits and now holds sewing things, as they all do in the end. The slot for the plum-coloured reel is empty.',
         ),
         sink.look('utensils', 'Utensils', 'Wooden spoons, a ladle and a whisk that has seen things.'),
         sink.look(

@@ -64,8 +64,8 @@ export function livingRoom(art: Art): Record<string, Scene> {
         ]),
         living.look(
           'small_wendel',
-          'Little dachshund',
-          'A wooden dachshund the size of a loaf of bread, Wendel’s pocket edition. Same smug face, fewer splinters.',
+          'Little Wendel',
+          'A wooden llama the size of a loaf of bread, Wendel’s pocket edition. Same long neck, same smug face, fewer splinters.',
         ),
         living.spot(
           'wendel',
@@ -75,11 +75,11 @@ export function livingRoom(art: Art): Record<string, Scene> {
               ['!wendel_seam_seen'],
               [
                 say(
-                  'Wendel: a wooden dachshund long enough to seat three children, with a padded corduroy saddle. Along the saddle runs a fresh seam in green thread, tighter than the rest.',
+                  'Wendel: a carved wooden llama with a padded red seat on his back, the family’s favourite stool. Along the seat runs a fresh seam in plum-coloured thread, tighter than the rest.',
                 ),
                 set('wendel_seam_seen'),
                 journal(
-                  'Wendel, the family’s dachshund stool, has a new seam in his saddle. Green thread, small angry stitches, recent. Dogs don’t sew themselves up.',
+                  'Wendel, the family’s llama stool, has a new seam in his seat. Plum thread, small angry stitches, recent. Llamas don’t sew themselves up.',
                 ),
               ],
             ),
@@ -87,7 +87,7 @@ export function livingRoom(art: Art): Record<string, Scene> {
               ['!wendel_opened'],
               [
                 say(
-                  'The green seam holds. I’d need something sharp, and a good excuse for gutting the family dog.',
+                  'The plum seam holds. I’d need something sharp, and a good excuse for gutting the family llama.',
                 ),
               ],
             ),
@@ -99,7 +99,7 @@ export function livingRoom(art: Art): Record<string, Scene> {
                 ['!wendel_opened'],
                 [
                   say(
-                    'Sorry, old boy. The scissors go through the green thread like it owes them money. Under the stuffing: a freezer bag of banknotes.',
+                    'Sorry, old boy. The scissors go through the plum thread like it owes them money. Under the stuffing: a freezer bag of banknotes.',
                   ),
                   set('wendel_opened', 'wendel_seam_seen'),
                   journal(
@@ -158,11 +158,11 @@ export function livingRoom(art: Art): Record<string, Scene> {
             ['!time_known'],
             [
               say(
-                'Sunday, 27 September, half past four. CO₂ far too high, and a little face frowning about it. I rang the bell at two.',
+                'Sunday, 27 September, and the afternoon nearly gone. CO₂ far too high, and a little face frowning about it. I rang the bell at two.',
               ),
               set('time_known'),
               journal(
-                'The air monitor says half past four on Sunday. I arrived at two, drank one coffee and lost the afternoon. Mira’s shift ends at seven.',
+                'The air monitor says it is late on Sunday afternoon. I arrived at two, drank one coffee and lost two and a half hours. Mira’s shift ends at seven.',
               ),
             ],
           ),

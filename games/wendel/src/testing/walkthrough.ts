@@ -37,7 +37,7 @@ export const beforeTheCall: WalkthroughStep[] = [
   { op: 'click', scene: 'hall_sideboard', hs: 'glasses' },
   { op: 'click', scene: 'hall_sideboard', hs: 'earring_real' },
   { op: 'click', scene: 'bedroom_bed', hs: 'pillow' },
-  { op: 'click', scene: 'bedroom_bed', hs: 'pillow', puzzles: [{ id: 'diary', inputs: ['462'] }] },
+  { op: 'click', scene: 'bedroom_bed', hs: 'pillow', puzzles: [{ id: 'diary', inputs: ['432'] }] },
   { op: 'click', scene: 'hall_turntable', hs: 'robot' },
   { op: 'combine', a: 'torn_a', b: 'torn_b' },
   { op: 'combine', a: 'torn_ab', b: 'torn_c' },
@@ -54,7 +54,7 @@ export function theCall(answers: number[] = rightAnswers): WalkthroughStep {
     scene: 'bedroom_desk',
     hs: 'phone',
     puzzles: [
-      { id: 'daughter_phone', inputs: [{ pin: '1209' }, { call: '0176 4302 9815' }] },
+      { id: 'daughter_phone', inputs: [{ pin: '2709' }, { call: '0176 4302 9815' }] },
       { id: 'final_call', inputs: answers },
     ],
   };
