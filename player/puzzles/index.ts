@@ -5,3 +5,6 @@ export { usePuzzle, type OutcomeHandler, type PuzzleHandle } from './framework/u
 export { default as PuzzleHost } from './framework/PuzzleHost.vue';
 export { default as CombinationLock } from './locks/CombinationLock.vue';
 export { default as KeypadLock } from './locks/KeypadLock.vue';
+export { default as ConversationView } from './talk/ConversationView.vue';
+export { default as DialogueView } from './talk/DialogueView.vue';
+export { typewriterRandomKey, type RandomSource } from './talk/typewriter';

@@ -11,7 +11,7 @@ export interface PixelImage {
   width: number;
   height: number;
   /** RGBA, row by row. */
-  data: Uint8ClampedArray;
+  data: Uint8ClampedArray<ArrayBuffer>;
 }
 
 /** A grid of gaussian values spanning the sheet edge to edge, row by row. */

@@ -1,2 +1,3 @@
-export { silentEffects, silentVoice } from './silent';
-export type { EffectsPlayer, VoicePlayer } from './types';
+export { createEffectsPlayer, effectTable } from './effects';
+export { createVoicePlayer, voiceStartDelay } from './voice';
+export type { EffectsPlayer, EffectTable, VoicePlayer } from './types';
