@@ -6,7 +6,7 @@ export const notes: Notes = {
   notebook: [
     'Sat 26 Sept, 17:10. Client: Mira Sokolova, 41, nurse, works weekends at St Hedwig’s.',
     'Missing: her mother Galina’s garnet earrings, gold, a present from her late husband. Kept in the jewellery box on the hall sideboard. Noticed Saturday morning, packing Oma’s bag for the hospital. No sign of a break-in.',
-    'Household: Mira; her daughter Lena, 12 (class trip Friday to Sunday); Oma Galina, 80 (in hospital since Thursday, hip); Mira’s brother Daniil, “Danya”, 34, on the sofa since July.',
+    'Household: Mira; her daughter Lena, 11, twelve on Sunday (class trip Friday to Sunday); Oma Galina, 80 (in hospital since Thursday, hip); Mira’s brother Daniil, “Danya”, 34, on the sofa since July.',
     'Mira: “Danya wouldn’t. He’s just unlucky.” Said it twice.',
     'Arrangement: I look round on Sunday from 14:00 while the flat is empty. Mira’s shift ends at 19:00. Key and her mobile number on a yellow sticky note.',
   ].join('\n\n'),
