@@ -1,0 +1,69 @@
+// The whole case, assembled from its parts.
+import type { GameDefinition, Transition } from 'lumo/engine';
+import type { Art } from './art';
+import { documents } from './documents/sheets';
+import { hints, objectives } from './guidance';
+import { combos, items } from './items';
+import { notes } from './notes';
+import { puzzles } from './puzzles';
+import { bedroom } from './scenes/bedroom';
+import { hall } from './scenes/hall';
+import { kitchen } from './scenes/kitchen';
+import { livingRoom } from './scenes/living';
+import * as story from './story';
+
+/** The walks that have a film, each filmed in both directions. */
+const filmedWalks: [string, string][] = [
+  ['living', 'kitchen_sink'],
+  ['kitchen_sink', 'kitchen_stove'],
+  ['kitchen_stove', 'kitchen_fridge'],
+  ['kitchen_fridge', 'kitchen_pantry'],
+  ['kitchen_pantry', 'kitchen_dining'],
+  ['hall_coats', 'hall_corridor'],
+  ['living', 'hall_coats'],
+  ['hall_corridor', 'bedroom'],
+];
+
+function transitions(art: Art): Transition[] {
+  return filmedWalks.flatMap(([a, b]) =>
+    [
+      [a, b],
+      [b, a],
+    ].map(([from, to]) => ({
+      from: from as string,
+      to: to as string,
+      video: art.file('video', `${from}-${to}`, 'mp4'),
+    })),
+  );
+}
+
+export function wendelDefinition(art: Art): GameDefinition {
+  const scene = (id: string) => art.file('scenes', id, 'webp');
+  return {
+    id: 'wendel',
+    title: story.title,
+    subtitle: story.subtitle,
+    start: {
+      scene: 'living',
+      video: art.file('video', 'wake_up', 'mp4'),
+      journal: story.firstJournal,
+      opening: story.opening,
+    },
+    intro: story.intro(scene('living')),
+    epilogue: story.epilogue(scene('hall_sideboard'), art.file('video', 'ending', 'mp4')),
+    scenes: { ...livingRoom(art), ...kitchen(art), ...hall(art), ...bedroom(art) },
+    transitions: transitions(art),
+    items: items(art),
+    combos,
+    generic: story.generic,
+    documents: documents(art),
+    puzzles,
+    objectives,
+    hints,
+    ranks: story.ranks,
+    notes,
+    rules: story.rules,
+    save: { version: 1 },
+    ui: story.ui,
+  };
+}

@@ -1,0 +1,60 @@
+// Wendelmoor as a game module: the definition over the committed renders, the puzzle kinds and the
+// game's own views, voices and faces.
+import './wendel.css';
+import type { GameModule } from 'lumo/runtime';
+import { choosePlatform, type Platform } from 'lumo/services';
+import { artOf, assetKey, type ShapeTable } from './art';
+import { wendelDefinition } from './definition';
+import { fonts } from './fonts';
+import shapes from './generated/hotspot-shapes.json';
+import { wendelKinds } from './kinds';
+import { links, stores } from './settings';
+import PhoneView from './views/PhoneView.vue';
+import TvScreen from './views/TvScreen.vue';
+
+const media = import.meta.glob<string>('../assets/{scenes,overlays,items,docs,video}/*.{webp,mp4}', {
+  eager: true,
+  import: 'default',
+});
+const recordings = import.meta.glob<string>('../assets/voice/*/*.mp3', { eager: true, import: 'default' });
+
+/** Locale to text key to recording, from the files named `voice/<locale>/<text key>.mp3`. */
+export function voiceTable(files: Record<string, string>): Record<string, Record<string, string>> {
+  const table: Record<string, Record<string, string>> = {};
+  for (const [path, address] of Object.entries(files)) {
+    const [, locale, file] = assetKey(path).split('/');
+    if (locale === undefined || file === undefined) continue;
+    (table[locale] ??= {})[file.replace(/\.mp3$/, '')] = address;
+  }
+  return table;
+}
+
+export function wendelModule(platform: Platform, overrides: Partial<GameModule> = {}): GameModule {
+  const files = Object.fromEntries(Object.entries(media).map(([path, address]) => [assetKey(path), address]));
+  const art = artOf(files, shapes as unknown as ShapeTable);
+  return {
+    source: wendelDefinition(art),
+    puzzles: wendelKinds,
+    views: {
+      puzzles: { 'wendel.phone': PhoneView },
+      surfaces: { tv: { component: TvScreen, width: 1900, height: 1070 } },
+    },
+    locales: {},
+    voices: voiceTable(recordings),
+    fonts,
+    platform,
+    version: '1.0.7',
+    themes: true,
+    tips: true,
+    links,
+    stores,
+    // The developer menu exists only in a development build; no address can switch it on in a release.
+    dev: import.meta.env.DEV,
+    ...overrides,
+  };
+}
+
+/** The page's loader: the host's platform object (quitting the web player leads to the site), then the module. */
+export async function loadWendelmoor(): Promise<GameModule> {
+  return wendelModule(await choosePlatform('../'));
+}

@@ -1,0 +1,31 @@
+// The phone's screens and keys without the view: what a key press does to the entry.
+
+export type PhoneScreen = 'lock' | 'home' | 'dial';
+
+export const eraseKey = '⌫';
+/** The key grid, three to a row; the empty cell enters nothing. */
+export const phoneKeys = ['1', '2', '3', '4', '5', '6', '7', '8', '9', '', '0', eraseKey];
+
+const longest: Record<PhoneScreen, number> = { lock: 4, home: 16, dial: 16 };
+
+/** The entry after pressing a key on a screen. */
+export function pressed(screen: PhoneScreen, entry: string, key: string): string {
+  if (key === eraseKey) return entry.slice(0, -1);
+  if (key === '' || entry.length >= longest[screen]) return entry;
+  return entry + key;
+}
+
+/** Whether the entry is a whole PIN to send. */
+export function isFullPin(screen: PhoneScreen, entry: string): boolean {
+  return screen === 'lock' && entry.length === longest.lock;
+}
+
+/** Four dots, filled for each digit typed. */
+export function pinDots(entry: string): string {
+  return Array.from({ length: longest.lock }, (_, i) => (i < entry.length ? '●' : '○')).join(' ');
+}
+
+/** The number as dialled, a space after every group of four that another digit follows. */
+export function groupedNumber(entry: string): string {
+  return entry.replace(/(\d{4})(?=\d)/g, '$1 ');
+}
