@@ -8,7 +8,7 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from
 import type { GameState } from 'lumo/engine';
 import type { Automation } from 'lumo/runtime/dev';
 import { serveAssets, type AssetServer } from './support/assetServer';
-import { audioSeen, installAudioWatch } from './support/audio';
+import { audioSeen, installAudioWatch, slowVoice } from './support/audio';
 import { openBrowser, type Browser } from './support/browser';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/play');
@@ -118,6 +118,7 @@ describe('with a mouse, in the columns layout', () => {
     // The first journal line is voiced a second after play begins, through the media element.
     const indicator = page.locator('[data-voice]');
     await indicator.waitFor();
+    await slowVoice(page);
     expect(await indicator.getAttribute('aria-label')).toBe('Stop voice');
     await expect.poll(async () => (await audioSeen(page)).time).toBeGreaterThan(0);
     expect((await audioSeen(page)).source).toMatch(/\/assets\/story\.first_journal-[\w-]+\.mp3$/);
@@ -202,6 +203,7 @@ describe('on a touch screen, in the stack layout', () => {
     await playNewGame();
     await expect.poll(() => page.locator('[data-banner]').textContent()).toBe('Hall');
     await page.locator('[data-voice]').waitFor();
+    await slowVoice(page);
     await page.locator('[data-tip-id="look"]').waitFor();
     expect(await page.locator('[data-tip]').textContent()).toContain('Tap anything in the photo');
     await press(stage(), coat);

@@ -58,3 +58,10 @@ export function audioSeen(page: Page) {
     };
   });
 }
+
+/** Plays the voice line at a quarter of its speed, so that a slow machine still finds it playing. */
+export async function slowVoice(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    for (const element of window.audioWatch!.elements) element.playbackRate = 0.25;
+  });
+}
