@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lumo-shell/src/lib.hpp"
@@ -28,36 +30,48 @@ namespace {
 struct Options {
     bool serve = false;
     std::uint16_t port = 0;
-    std::vector<std::string> extra_args;  // for the window host (WebKitWebDriver passes its own)
+    // From --automation on, what WebKitWebDriver passes when it starts the game as its browser.
+    std::vector<std::string> automation_args;
 };
+
+lumo::Result<std::uint16_t> parse_port(std::string_view text) {
+    const bool digits_only = !text.empty() && text.size() <= 5 &&
+                             std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    const long value = digits_only ? std::stol(std::string(text)) : 0;
+    if (value < 1 || value > 65535) {
+        return lumo::fail(lumo::ErrorCode::invalid_argument,
+                          "--port needs a port number from 1 to 65535, got \"" + std::string(text) + "\"");
+    }
+    return std::uint16_t(value);
+}
 
 lumo::Result<Options> parse_options(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        std::optional<std::string> port;
+        const std::string_view arg = argv[i];
+        std::optional<std::string_view> port;
+        if (arg == "--automation") {
+            options.automation_args.assign(argv + i, argv + argc);
+            break;
+        }
         if (arg == "--serve") {
             options.serve = true;
-        } else if (arg == "--port" && i + 1 < argc) {
+        } else if (arg == "--port") {
+            if (i + 1 == argc) return lumo::fail(lumo::ErrorCode::invalid_argument, "--port needs a value");
             port = argv[++i];
         } else if (arg.starts_with("--port=")) {
             port = arg.substr(7);
         } else {
-            options.extra_args.push_back(arg);
+            return lumo::fail(lumo::ErrorCode::invalid_argument, "unknown argument " + std::string(arg));
         }
         if (port) {
-            char* end = nullptr;
-            const long value = std::strtol(port->c_str(), &end, 10);
-            if (port->empty() || *end != '\0' || value < 1 || value > 65535) {
-                return lumo::fail(lumo::ErrorCode::invalid_argument,
-                                  "--port needs a port number, got " + *port);
-            }
-            options.port = std::uint16_t(value);
+            auto parsed = parse_port(*port);
+            if (!parsed) return std::unexpected(parsed.error());
+            options.port = *parsed;
         }
     }
-    if (options.serve && !options.extra_args.empty()) {
-        return lumo::fail(lumo::ErrorCode::invalid_argument,
-                          "unknown argument " + options.extra_args.front());
+    if (options.serve && !options.automation_args.empty()) {
+        return lumo::fail(lumo::ErrorCode::invalid_argument, "--automation needs the window, not --serve");
     }
     return options;
 }
@@ -154,7 +168,7 @@ int open_window(lumo::AppContext& context, const Options& options) {
     const lumo::WindowLaunch launch{
         .origin = server.origin(),
         .start_url = server.origin() + std::string(lumo::config::start_page),
-        .extra_args = options.extra_args,
+        .extra_args = options.automation_args,
     };
     // Step 6: the window and its event loop on this, the main thread.
     const auto status = lumo::run_window(context, launch);
@@ -171,7 +185,7 @@ int main(int argc, char** argv) {
     const auto options = parse_options(argc, argv);
     if (!options) {
         std::cerr << "wendelmoor: " << options.error().message << '\n'
-                  << "usage: wendelmoor [--serve] [--port N]\n";
+                  << "usage: wendelmoor [--serve] [--port N] [--automation ...]\n";
         return 2;
     }
     auto context = build_context(register_plugins());

@@ -7,7 +7,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-TEST(ContentType, SignatureFirstThenExtension) {
+TEST(ContentType, ExtensionFirstThenSignature) {
     struct Case {
         std::string_view key;
         std::string_view body;
@@ -25,11 +25,16 @@ TEST(ContentType, SignatureFirstThenExtension) {
         {"/assets/no-extension", "x", "application/octet-stream"},
         {"/assets/odd.unknown", "x", "application/octet-stream"},
         {"/assets.d/file", "x", "application/octet-stream"},
-        // By signature, whatever the name says.
+        // The extension wins over whatever the first bytes look like.
+        {"/data.json", "true"sv, "application/json"},
+        {"/assets/list-1a.txt", "\xFF\xFB\x90\x00"sv, "text/plain"},
+        {"/a.png", "RIFF\x10\0\0\0WEBPVP8 "sv, "image/png"},
+        {"/assets/main-1a.js", "OggS"sv, "text/javascript"},
+        // By signature only where the extension says nothing.
         {"/a.bin", "\x89PNG\r\n\x1A\n...."sv, "image/png"},
         {"/a.bin", "\xFF\xD8\xFF\xE0"sv, "image/jpeg"},
-        {"/a.png", "RIFF\x10\0\0\0WEBPVP8 "sv, "image/webp"},
-        {"/favicon.ico", "\0\0\1\0\1\0"sv, "image/x-icon"},
+        {"/a", "RIFF\x10\0\0\0WEBPVP8 "sv, "image/webp"},
+        {"/favicon", "\0\0\1\0\1\0"sv, "image/x-icon"},
         {"/a.bin", "ID3\x04\0"sv, "audio/mpeg"},
         {"/a.bin", "\xFF\xFB\x90\x00"sv, "audio/mpeg"},
         {"/a.bin",
@@ -37,9 +42,10 @@ TEST(ContentType, SignatureFirstThenExtension) {
          "ftypisom"sv,
          "video/mp4"},
         {"/a.bin", "\x1A\x45\xDF\xA3"sv, "video/webm"},
-        {"/a.woff2", "wOF2\0\1\0\0"sv, "font/woff2"},
-        {"/a.woff", "wOFF\0\1\0\0"sv, "font/woff"},
-        {"/a.ttf", "\0\1\0\0\0\x10"sv, "font/ttf"},
+        {"/a.bin", "wOF2\0\1\0\0"sv, "font/woff2"},
+        {"/a.bin", "wOFF\0\1\0\0"sv, "font/woff"},
+        {"/a.bin", "\0\1\0\0\0\x10"sv, "font/ttf"},
+        {"/a.bin", "true\0\1"sv, "application/octet-stream"},  // "true" is text, not a font
         // Too short for any signature: the extension decides.
         {"/a.mp3", "I"sv, "audio/mpeg"},
         {"/a.webp", ""sv, "image/webp"},

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -12,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "raw_http.hpp"
 #include "test_context.hpp"
 
 extern char** environ;
@@ -79,14 +79,11 @@ TEST(Executable, ServesItsOwnTableFromAnyFolderAndStopsOnSigterm) {
     const std::string address = serve.read_line();
     ASSERT_TRUE(address.starts_with("http://127.0.0.1:") && address.ends_with("/")) << address;
 
-    const int port = std::stoi(address.substr(17));
-    httplib::Client http("127.0.0.1", port);
-    const auto page = http.Get("/");
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->status, 200);
-    EXPECT_EQ(page->get_header_value("Content-Type"), "text/html");
-    EXPECT_NE(page->get_header_value("Content-Security-Policy").find("script-src 'self' 'sha256-"),
-              std::string::npos);
+    const auto port = std::uint16_t(std::stoi(address.substr(17)));
+    const auto page = lumo::testing::get(port, "/");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(page.header("Content-Type"), "text/html");
+    EXPECT_NE(page.header("Content-Security-Policy").find("script-src 'self' 'sha256-"), std::string::npos);
     EXPECT_EQ(serve.finish(SIGTERM), 0);
 }
 
@@ -106,17 +103,32 @@ TEST(Executable, ServesOnTheGivenPort) {
     EXPECT_EQ(serve.finish(SIGINT), 0);
 }
 
-TEST(Executable, MisuseDoesNotCrash) {
-    const std::vector<std::vector<std::string>> cases = {
-        {LUMO_EXECUTABLE, "--serve", "--port", "abc"},
-        {LUMO_EXECUTABLE, "--serve", "--port", "0"},
-        {LUMO_EXECUTABLE, "--serve", "--port=70000"},
-        {LUMO_EXECUTABLE, "--serve", "--unknown"},
+TEST(Executable, ArgumentErrorsAreClearAndOpenNothing) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
     };
-    for (const auto& argv : cases) {
+    const Case cases[] = {
+        {{"--serve", "--port", "abc"}, "--port needs a port number from 1 to 65535, got \"abc\""},
+        {{"--serve", "--port", "0"}, "--port needs a port number from 1 to 65535, got \"0\""},
+        {{"--serve", "--port=70000"}, "--port needs a port number from 1 to 65535, got \"70000\""},
+        {{"--serve", "--port", " 8080"}, "--port needs a port number from 1 to 65535, got \" 8080\""},
+        {{"--serve", "--port", "8080 "}, "--port needs a port number from 1 to 65535, got \"8080 \""},
+        {{"--serve", "--port", "+80"}, "--port needs a port number from 1 to 65535, got \"+80\""},
+        {{"--serve", "--port"}, "--port needs a value"},
+        {{"--port"}, "--port needs a value"},
+        {{"--serve", "--unknown"}, "unknown argument --unknown"},
+        // The window takes nothing unknown either, until --automation hands the rest to the web view.
+        {{"--unknown"}, "unknown argument --unknown"},
+        {{"--unknown", "--automation"}, "unknown argument --unknown"},
+        {{"--serve", "--automation"}, "--automation needs the window, not --serve"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv{LUMO_EXECUTABLE};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
         Process run(argv);
-        EXPECT_EQ(run.read_line().rfind("wendelmoor: ", 0), 0u) << argv.back();
-        EXPECT_EQ(run.finish(), 2) << argv.back();
+        EXPECT_EQ(run.read_line(), "wendelmoor: " + c.message) << c.message;
+        EXPECT_EQ(run.finish(), 2) << c.message;
     }
 }
 

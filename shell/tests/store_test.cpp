@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "lumo/dispatcher.hpp"
@@ -129,6 +130,27 @@ TEST(Store, AMalformedFileIsMovedAsideNeverOverwritten) {
         ASSERT_TRUE(store->save());
         EXPECT_EQ(read(folder.path() / "game.json.malformed-1"), content);
         EXPECT_TRUE(fs::exists(file));
+    }
+}
+
+TEST(Store, AFileThatCannotBeReadFailsTheOpenAndStaysWhereItIs) {
+    struct Case {
+        std::string_view name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder named game.json", [](const fs::path& file) { fs::create_directory(file); }},
+        // Reading this kernel file fails with an I/O error at its first byte.
+        {"an I/O error", [](const fs::path& file) { fs::create_symlink("/proc/self/mem", file); }},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const fs::path file = folder.path() / "game.json";
+        c.make(file);
+        const auto store = Store::open(file);
+        ASSERT_FALSE(store) << c.name;
+        EXPECT_EQ(store.error().code, lumo::ErrorCode::io) << c.name;
+        EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"game.json"}) << c.name;
     }
 }
 

@@ -17,9 +17,9 @@ class WindowHost;
 // worker pool.
 //
 // Message: the JSON text {"cmd": "plugin:<set>|<command>", "args": {...}} ("args" may be left out).
-// The host checks the sender (asset origin, per-load secret) before handing a message over and passes
-// only {cmd, args}. The reply carries the command's JSON result, or an Error whose message the page
-// receives as its rejection reason.
+// The host checks the sender (player page, per-load secret) before handing a message over, as the page
+// sent it: members other than `cmd` and `args` are ignored, repeated ones refused. The reply carries the
+// command's JSON result, or an Error whose message the page receives as its rejection reason.
 class CommandDispatcher {
   public:
     using Reply = std::function<void(Result<nlohmann::json>)>;

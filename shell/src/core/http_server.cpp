@@ -1,56 +1,165 @@
 #include "lumo/http_server.hpp"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <microhttpd.h>
+#include <netinet/in.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 
+#include "lumo/http_rules.hpp"
 #include "lumo/log.hpp"
 
 namespace lumo {
+namespace {
+
+// Limits against a hostile local client. Every client is 127.0.0.1, so a per-address limit would be
+// the global one; the connection limit is that bound.
+constexpr unsigned connection_limit = 512;
+// Request line and headers must fit: longer ones get 414 or 431. Browsers send a few KiB.
+constexpr std::size_t connection_memory_bytes = 32 * 1024;
+constexpr unsigned idle_timeout_seconds = 10;
+constexpr unsigned threads = 2;
+
+using Shared = std::shared_ptr<const std::string>;
+
+void release_shared(void* shared) { delete static_cast<Shared*>(shared); }
+
+// A response over `bytes`, which stay alive with `owner` (or with the executable, when it is empty).
+MHD_Response* response_over(std::string_view bytes, const Shared& owner) {
+    void* data = const_cast<char*>(bytes.data());
+    if (!owner) return MHD_create_response_from_buffer(bytes.size(), data, MHD_RESPMEM_PERSISTENT);
+    auto* kept = new Shared(owner);
+    MHD_Response* response =
+        MHD_create_response_from_buffer_with_free_callback_cls(bytes.size(), data, &release_shared, kept);
+    if (response == nullptr) delete kept;
+    return response;
+}
+
+MHD_Result queue(MHD_Connection* connection, unsigned status, MHD_Response* response) {
+    if (response == nullptr) return MHD_NO;
+    const MHD_Result queued = MHD_queue_response(connection, status, response);
+    MHD_destroy_response(response);
+    return queued;
+}
+
+MHD_Result answer_text(MHD_Connection* connection, unsigned status, std::string_view text) {
+    MHD_Response* response =
+        MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()), MHD_RESPMEM_MUST_COPY);
+    if (response != nullptr) MHD_add_response_header(response, "Content-Type", "text/plain");
+    return queue(connection, status, response);
+}
+
+std::string_view header(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value == nullptr ? std::string_view{} : std::string_view(value);
+}
+
+// Every Host header as sent (the library only trims the blanks around it), to compare byte for byte.
+struct HostHeaders {
+    int count = 0;
+    std::string value;
+};
+
+MHD_Result collect_host(void* cls, MHD_ValueKind, const char* key, std::size_t key_size, const char* value,
+                        std::size_t value_size) {
+    if (key_size == 4 && strncasecmp(key, "Host", 4) == 0) {
+        auto& hosts = *static_cast<HostHeaders*>(cls);
+        ++hosts.count;
+        hosts.value.assign(value == nullptr ? "" : value, value == nullptr ? 0 : value_size);
+    }
+    return MHD_YES;
+}
+
+// The path stays as sent: the serving rules decode it themselves.
+std::size_t keep_escaped(void*, MHD_Connection*, char* text) { return std::strlen(text); }
+
+void log_library(void*, const char* format, va_list arguments) {
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    std::string text(line);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    log(LogLevel::debug, "http: " + text);
+}
+
+}  // namespace
 
 struct LoopbackServer::Impl {
     explicit Impl(const AssetServer& assets) : assets(assets) {}
 
-    void answer(const httplib::Request& request, httplib::Response& response) const;
+    MHD_Result answer(MHD_Connection* connection, std::string_view path, std::string_view method) const;
+
+    static MHD_Result on_request(void* self, MHD_Connection* connection, const char* url, const char* method,
+                                 const char*, const char*, std::size_t*, void**) {
+        return static_cast<const Impl*>(self)->answer(connection, url, method);
+    }
 
     const AssetServer& assets;
-    httplib::Server server;
-    std::thread thread;
-    std::atomic<bool> listening_ended = false;
-    std::uint16_t port = 0;
+    MHD_Daemon* daemon = nullptr;
     std::string host;  // the one Host header value accepted
 };
 
-void LoopbackServer::Impl::answer(const httplib::Request& request, httplib::Response& response) const {
-    if (request.get_header_value_count("Host") != 1 || request.get_header_value("Host") != host) {
-        response.status = 421;
-        response.set_content("misdirected request\n", "text/plain");
-        return;
+// Answers on the first call, as soon as the headers are in. A request that carries a body gets its
+// answer without the body being read, and the library then closes the connection: a body is never
+// taken for a second request.
+MHD_Result LoopbackServer::Impl::answer(MHD_Connection* connection, std::string_view path,
+                                        std::string_view method) const {
+    HostHeaders hosts;
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &collect_host, &hosts);
+    if (hosts.count != 1 || hosts.value != host) {
+        return answer_text(connection, 421, "misdirected request\n");
     }
-    if (request.method != "GET" && request.method != "HEAD") {
-        response.status = 405;
-        response.set_header("Allow", "GET, HEAD");
-        response.set_content("method not allowed\n", "text/plain");
-        return;
+    if (method != "GET" && method != "HEAD") {
+        MHD_Response* response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+        if (response != nullptr) MHD_add_response_header(response, "Allow", "GET, HEAD");
+        return queue(connection, 405, response);
     }
 
-    const std::string_view target = request.target;
-    auto served = assets.serve(target.substr(0, target.find_first_of("?#")));
+    const std::string_view range = header(connection, "Range");
+    const bool brotli = range.empty() && accepts_brotli(header(connection, "Accept-Encoding"));
+    auto served = assets.serve(path.substr(0, path.find('#')), brotli);
     if (!served) {
         log(LogLevel::error, served.error().message);
-        response.status = served.error().code == ErrorCode::not_found ? 404 : 500;
-        response.set_content(served.error().message + "\n", "text/plain");
-        return;
+        return answer_text(connection, served.error().code == ErrorCode::not_found ? 404 : 500,
+                           served.error().message + "\n");
     }
-    const bool is_page = served->content_security_policy.has_value();
-    if (is_page) response.set_header("Content-Security-Policy", *served->content_security_policy);
-    // Pages carry fresh nonces on every answer; everything else may be kept but checked.
-    response.set_header("Cache-Control", is_page ? "no-store" : "no-cache");
-    response.set_header("X-Content-Type-Options", "nosniff");
-    response.set_header("Accept-Ranges", "bytes");
-    response.set_content(std::move(served->body), served->content_type.c_str());
+
+    unsigned status = 200;
+    std::string_view body = served->body;
+    std::string content_range;
+    const bool ranged = served->encoding == ContentEncoding::identity && !served->is_page();
+    if (ranged && !range.empty()) {
+        const auto answer = parse_byte_range(range, body.size());
+        if (const auto* part = std::get_if<ByteRange>(&answer)) {
+            status = 206;
+            content_range = "bytes " + std::to_string(part->first) + "-" + std::to_string(part->last) + "/" +
+                            std::to_string(body.size());
+            body = body.substr(part->first, part->last - part->first + 1);
+        } else if (std::holds_alternative<Unsatisfiable>(answer)) {
+            status = 416;
+            content_range = "bytes */" + std::to_string(body.size());
+            body = {};
+        }
+    }
+
+    MHD_Response* response = response_over(body, served->owner);
+    if (response == nullptr) return MHD_NO;
+    MHD_add_response_header(response, "Content-Type", served->content_type.c_str());
+    MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+    MHD_add_response_header(response, "Cache-Control",
+                            std::string(cache_control_for(served->key, served->is_page())).c_str());
+    if (served->is_page()) {
+        MHD_add_response_header(response, "Content-Security-Policy",
+                                served->content_security_policy->c_str());
+    } else if (is_compressible_type(served->content_type)) {
+        MHD_add_response_header(response, "Vary", "Accept-Encoding");
+    }
+    if (served->encoding == ContentEncoding::brotli)
+        MHD_add_response_header(response, "Content-Encoding", "br");
+    if (ranged) MHD_add_response_header(response, "Accept-Ranges", "bytes");
+    if (!content_range.empty()) MHD_add_response_header(response, "Content-Range", content_range.c_str());
+    return queue(connection, status, response);
 }
 
 LoopbackServer::LoopbackServer(const AssetServer& assets) : m_impl(std::make_unique<Impl>(assets)) {}
@@ -58,45 +167,38 @@ LoopbackServer::LoopbackServer(const AssetServer& assets) : m_impl(std::make_uni
 LoopbackServer::~LoopbackServer() { stop(); }
 
 Result<std::uint16_t> LoopbackServer::start(std::uint16_t port) {
-    if (m_impl->thread.joinable()) return fail(ErrorCode::internal, "the loopback server is already running");
-    // The library's default shares the port with any other listener of the same user (SO_REUSEPORT):
-    // the asset origin must be ours alone.
-    m_impl->server.set_socket_options([](socket_t socket) {
-        int yes = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    m_impl->server.set_pre_routing_handler(
-        [impl = m_impl.get()](const httplib::Request& request, httplib::Response& response) {
-            impl->answer(request, response);
-            return httplib::Server::HandlerResponse::Handled;
-        });
+    if (m_impl->daemon != nullptr) return fail(ErrorCode::internal, "the loopback server is already running");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
 
-    const int bound = port == 0 ? m_impl->server.bind_to_any_port("127.0.0.1")
-                                : (m_impl->server.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0) return fail(ErrorCode::io, "cannot listen on 127.0.0.1:" + std::to_string(port));
-    m_impl->port = std::uint16_t(bound);
+    m_impl->daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG,
+                                      port, nullptr, nullptr, &Impl::on_request, m_impl.get(),      //
+                                      MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address),  //
+                                      MHD_OPTION_THREAD_POOL_SIZE, threads,                         //
+                                      MHD_OPTION_CONNECTION_LIMIT, connection_limit,                //
+                                      MHD_OPTION_CONNECTION_MEMORY_LIMIT, connection_memory_bytes,  //
+                                      MHD_OPTION_CONNECTION_TIMEOUT, idle_timeout_seconds,          //
+                                      MHD_OPTION_STRICT_FOR_CLIENT, 1,                              //
+                                      MHD_OPTION_UNESCAPE_CALLBACK, &keep_escaped, nullptr,         //
+                                      MHD_OPTION_EXTERNAL_LOGGER, &log_library, nullptr,            //
+                                      MHD_OPTION_END);
+    if (m_impl->daemon == nullptr)
+        return fail(ErrorCode::io, "cannot listen on 127.0.0.1:" + std::to_string(port));
+
+    const MHD_DaemonInfo* info = MHD_get_daemon_info(m_impl->daemon, MHD_DAEMON_INFO_BIND_PORT);
+    const std::uint16_t bound = info == nullptr ? port : info->port;
     m_impl->host = "127.0.0.1:" + std::to_string(bound);
-    m_impl->thread = std::thread([impl = m_impl.get()] {
-        impl->server.listen_after_bind();
-        impl->listening_ended = true;
-    });
-    // stop() is a no-op until the loop runs: wait for it, so a quick stop cannot leave the thread behind.
-    while (!m_impl->server.is_running() && !m_impl->listening_ended) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (m_impl->listening_ended) {
-        m_impl->thread.join();
-        return fail(ErrorCode::io, "cannot listen on " + m_impl->host);
-    }
-    return m_impl->port;
+    return bound;
 }
 
 std::string LoopbackServer::origin() const { return "http://" + m_impl->host; }
 
 void LoopbackServer::stop() {
-    if (!m_impl->thread.joinable()) return;
-    m_impl->server.stop();
-    m_impl->thread.join();
+    if (m_impl->daemon == nullptr) return;
+    MHD_stop_daemon(m_impl->daemon);
+    m_impl->daemon = nullptr;
 }
 
 }  // namespace lumo

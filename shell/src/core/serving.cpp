@@ -104,12 +104,14 @@ std::optional<std::string_view> sniffed_type(std::string_view body) {
     }
     if (starts_with_bytes(body, 0, "wOFF"sv)) return "font/woff";
     if (starts_with_bytes(body, 0, "wOF2"sv)) return "font/woff2";
-    if (starts_with_bytes(body, 0, "\0\1\0\0"sv) || starts_with_bytes(body, 0, "true"sv)) return "font/ttf";
+    if (starts_with_bytes(body, 0, "\0\1\0\0"sv)) return "font/ttf";
     if (starts_with_bytes(body, 0, "OTTO"sv)) return "font/otf";
     return std::nullopt;
 }
 
-std::string_view type_by_extension(std::string_view key) {
+}  // namespace
+
+std::optional<std::string_view> type_by_extension(std::string_view key) {
     struct Mapping {
         std::string_view extension;
         std::string_view type;
@@ -145,17 +147,21 @@ std::string_view type_by_extension(std::string_view key) {
     const auto slash = key.rfind('/');
     const auto name = slash == std::string_view::npos ? key : key.substr(slash + 1);
     const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos) return "application/octet-stream";
+    if (dot == std::string_view::npos) return std::nullopt;
     std::string extension(name.substr(dot + 1));
     std::ranges::transform(extension, extension.begin(),
                            [](unsigned char c) { return char(std::tolower(c)); });
     for (const auto& mapping : mappings) {
         if (mapping.extension == extension) return mapping.type;
     }
-    return "application/octet-stream";
+    return std::nullopt;
 }
 
-}  // namespace
+bool is_compressible_type(std::string_view content_type) {
+    return content_type.starts_with("text/") || content_type == "image/svg+xml" ||
+           content_type == "application/json" || content_type == "application/xml" ||
+           content_type == "application/manifest+json" || content_type == "application/wasm";
+}
 
 std::string percent_decode_lossy(std::string_view text) {
     std::string bytes;
@@ -184,8 +190,8 @@ std::string asset_key_for_path(std::string_view request_path) {
 }
 
 std::string content_type_for(std::string_view key, std::string_view body) {
-    if (const auto sniffed = sniffed_type(body)) return std::string(*sniffed);
-    return std::string(type_by_extension(key));
+    if (const auto named = type_by_extension(key)) return std::string(*named);
+    return std::string(sniffed_type(body).value_or("application/octet-stream"));
 }
 
 std::string make_nonce() {
@@ -241,7 +247,7 @@ SecuredPage secure_html(std::string html, std::span<const std::string_view> glob
 AssetServer::AssetServer(const AssetTable& table, std::vector<std::string_view> global_script_hashes)
     : m_table(table), m_global_hashes(std::move(global_script_hashes)) {}
 
-Result<AssetResponse> AssetServer::serve(std::string_view request_path) const {
+Result<AssetResponse> AssetServer::serve(std::string_view request_path, bool brotli_accepted) const {
     const std::string key = asset_key_for_path(request_path);
     const std::array<std::string, 4> candidates{key, key + ".html", key + "/index.html", "/index.html"};
 
@@ -255,26 +261,33 @@ Result<AssetResponse> AssetServer::serve(std::string_view request_path) const {
             }
             continue;
         }
-        auto body = decoded(candidate, *stream);
-        if (!body) return fail(ErrorCode::internal, "the asset " + candidate + " does not decode");
-
         AssetResponse response;
         response.key = candidate;
-        response.content_type = content_type_for(candidate, *body);
-        if (candidate.ends_with(".html")) {
-            auto page = secure_html(std::move(*body), m_global_hashes, m_table.page_script_hashes(candidate));
-            response.body = std::move(page.body);
-            response.content_security_policy = std::move(page.policy);
-        } else {
-            response.body = std::move(*body);
+        const auto named_type = type_by_extension(candidate);
+        const bool is_page = candidate.ends_with(".html");
+        if (named_type && !is_page && brotli_accepted && is_compressible_type(*named_type)) {
+            response.content_type = *named_type;
+            response.encoding = ContentEncoding::brotli;
+            response.body = std::string_view(reinterpret_cast<const char*>(stream->data()), stream->size());
+            return response;
         }
+
+        auto body = decoded(candidate, *stream);
+        if (!body) return fail(ErrorCode::internal, "the asset " + candidate + " does not decode");
+        response.content_type = named_type ? std::string(*named_type) : content_type_for(candidate, *body);
+        if (is_page) {
+            auto page = secure_html(*body, m_global_hashes, m_table.page_script_hashes(candidate));
+            body = std::make_shared<const std::string>(std::move(page.body));
+            response.content_security_policy = std::move(page.policy);
+        }
+        response.body = *body;
+        response.owner = std::move(body);
         return response;
     }
     return fail(ErrorCode::not_found, "no asset answers " + std::string(request_path));
 }
 
-std::optional<std::string> AssetServer::decoded(std::string_view key,
-                                                std::span<const std::uint8_t> stream) const {
+AssetServer::Body AssetServer::decoded(std::string_view key, std::span<const std::uint8_t> stream) const {
     {
         std::lock_guard lock(m_cache.mutex);
         if (const auto it = m_cache.index.find(std::string(key)); it != m_cache.index.end()) {
@@ -282,23 +295,24 @@ std::optional<std::string> AssetServer::decoded(std::string_view key,
             return it->second->second;
         }
     }
-    auto body = brotli_decompress(stream);
-    if (!body) return std::nullopt;
+    auto decompressed = brotli_decompress(stream);
+    if (!decompressed) return nullptr;
+    auto body = std::make_shared<const std::string>(std::move(*decompressed));
     if (body->size() <= cache_limit_bytes / 2) {
         std::lock_guard lock(m_cache.mutex);
         if (!m_cache.index.contains(std::string(key))) {
-            m_cache.entries.emplace_front(std::string(key), *body);
+            m_cache.entries.emplace_front(std::string(key), body);
             m_cache.index.emplace(std::string(key), m_cache.entries.begin());
             m_cache.bytes += body->size();
             while (m_cache.bytes > cache_limit_bytes) {
                 auto& oldest = m_cache.entries.back();
-                m_cache.bytes -= oldest.second.size();
+                m_cache.bytes -= oldest.second->size();
                 m_cache.index.erase(oldest.first);
                 m_cache.entries.pop_back();
             }
         }
     }
-    return std::move(*body);
+    return body;
 }
 
 }  // namespace lumo

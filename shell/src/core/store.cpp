@@ -1,6 +1,7 @@
 #include "lumo/store.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "lumo/log.hpp"
 
@@ -47,18 +46,43 @@ Result<void> move_aside(const fs::path& file) {
     return fail(ErrorCode::io, "no free name to move aside " + file.string());
 }
 
-// The file's JSON object; nullopt when the file does not exist.
-Result<std::optional<nlohmann::ordered_json>> read_store_file(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::error_code error;
-        if (!fs::exists(file, error) && !error) return std::optional<nlohmann::ordered_json>{};
-        return fail(ErrorCode::io, "cannot read " + file.string());
+// The whole file; nullopt when it does not exist. Anything else that stops it being read whole (a
+// folder in its place, an I/O error) is an error, and the file is left alone.
+Result<std::optional<std::string>> read_whole_file(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::optional<std::string>{};
+        return fail(ErrorCode::io, "cannot read " + file.string() + ": " + errno_text());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return fail(ErrorCode::io, "cannot read " + file.string());
-    auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return fail(ErrorCode::io, "cannot read " + file.string() + ": not a regular file");
+    }
+    std::string text;
+    char buffer[65536];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const std::string reason = errno_text();
+            ::close(fd);
+            return fail(ErrorCode::io, "cannot read " + file.string() + ": " + reason);
+        }
+        if (got == 0) break;
+        text.append(buffer, std::size_t(got));
+    }
+    ::close(fd);
+    return std::optional(std::move(text));
+}
+
+// The file's JSON object; nullopt when the file does not exist. Only a file read whole that is not one
+// JSON object is moved aside.
+Result<std::optional<nlohmann::ordered_json>> read_store_file(const fs::path& file) {
+    auto text = read_whole_file(file);
+    if (!text) return std::unexpected(text.error());
+    if (!*text) return std::optional<nlohmann::ordered_json>{};
+    auto parsed = nlohmann::ordered_json::parse(**text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         if (auto moved = move_aside(file); !moved) return std::unexpected(moved.error());
         return std::optional<nlohmann::ordered_json>{};

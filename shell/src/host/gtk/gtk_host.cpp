@@ -151,7 +151,7 @@ struct GtkHost::Impl {
 };
 
 GtkHost::Impl::Impl(AppContext& context, const WindowLaunch& launch)
-    : context(context), launch(launch), gate(launch.origin) {
+    : context(context), launch(launch), gate(launch.origin, std::string(config::start_page)) {
     for (const auto& arg : launch.extra_args) {
         if (arg == automation_flag) {
             automation = true;

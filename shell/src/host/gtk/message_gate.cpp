@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lumo/json_checked.hpp"
+
 namespace lumo::gtk {
 
 std::optional<std::string> url_origin(std::string_view url) {
@@ -44,7 +46,18 @@ std::unexpected<Error> refuse(std::string reason) { return fail(ErrorCode::not_a
 
 }  // namespace
 
-MessageGate::MessageGate(std::string origin) : m_origin(std::move(origin)) {}
+MessageGate::MessageGate(std::string origin, std::string player_path)
+    : m_origin(std::move(origin)), m_player_path(std::move(player_path)) {}
+
+// The player page, with any query or fragment; "/game/" is the same page.
+bool MessageGate::is_player_page(std::string_view page_uri) const {
+    if (!is_on_origin(page_uri, m_origin)) return false;
+    auto path = page_uri.substr(m_origin.size());
+    path = path.substr(0, path.find_first_of("?#"));
+    constexpr std::string_view index = "index.html";
+    return path == m_player_path || (m_player_path.ends_with(index) &&
+                                     path == m_player_path.substr(0, m_player_path.size() - index.size()));
+}
 
 void MessageGate::new_load() {
     m_secret.reset();
@@ -52,11 +65,23 @@ void MessageGate::new_load() {
 }
 
 Result<MessageGate::Outcome> MessageGate::accept(std::string_view page_uri, std::string_view text) {
-    if (!is_on_origin(page_uri, m_origin))
-        return refuse("message refused: the page is not on the asset origin");
-
-    const auto message = nlohmann::json::parse(text, nullptr, false);
+    if (!is_player_page(page_uri)) return refuse("message refused: the page is not the player page");
+    if (text.size() > max_message_bytes) {
+        return fail(ErrorCode::invalid_argument,
+                    "message refused: larger than " + std::to_string(max_message_bytes) + " bytes");
+    }
+    const auto checked = parse_json_checked(text);
+    if (checked.too_deep) {
+        return fail(ErrorCode::invalid_argument,
+                    "message refused: nested deeper than " + std::to_string(max_json_depth) + " levels");
+    }
+    const auto& message = checked.value;
     if (!message.is_object()) return fail(ErrorCode::invalid_argument, "message refused: not a JSON object");
+    // Repeats inside `args` are the dispatcher's to report, naming the command.
+    if (checked.repeated_member.size() == 1) {
+        return fail(ErrorCode::invalid_argument,
+                    "message refused: `" + checked.repeated_member.front() + "` given twice");
+    }
 
     if (message.contains("handshake")) {
         if (m_handed_out) return refuse("message refused: the channel is already open");
@@ -74,9 +99,7 @@ Result<MessageGate::Outcome> MessageGate::accept(std::string_view page_uri, std:
     if (cmd == message.end() || !cmd->is_string()) {
         return fail(ErrorCode::invalid_argument, "message refused: no command name");
     }
-    nlohmann::json forwarded{{"cmd", *cmd}};
-    if (const auto args = message.find("args"); args != message.end()) forwarded["args"] = *args;
-    return Command{forwarded.dump()};
+    return Command{std::string(text)};
 }
 
 std::string random_secret() {

@@ -2,6 +2,7 @@
 
 // Which page messages reach the command dispatcher. Toolkit-free, so it is tested without a display.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,22 +18,27 @@ std::optional<std::string> url_origin(std::string_view url);
 // True when `url` lies on `origin` (compared exactly, as written).
 bool is_on_origin(std::string_view url, std::string_view origin);
 
-// Checks each message of the page against the asset origin and a per-load secret.
+// Checks each message of the page against the player page's address and a per-load secret. The other
+// pages of the asset origin (the public site's) get no channel.
 //
 // Wire format (JSON text): {"handshake": true} asks for the secret of the current load, which is handed
 // out once, to the first asker: the bridge, which runs before any script of the page.
 // {"secret": s, "cmd": c, "args": a} carries a command.
 class MessageGate {
   public:
+    // Larger messages are refused unread; a save is a few kilobytes.
+    static constexpr std::size_t max_message_bytes = 1 << 20;
+
     struct Handshake {
         std::string secret;
     };
     struct Command {
-        std::string message;  // {"cmd": c, "args": a} for the dispatcher
+        std::string message;  // the text as the page sent it: the dispatcher reads `cmd` and `args`
     };
     using Outcome = std::variant<Handshake, Command>;
 
-    explicit MessageGate(std::string origin);
+    // `origin`: "http://127.0.0.1:<port>"; `player_path`: the player page's path, "/game/index.html".
+    MessageGate(std::string origin, std::string player_path);
 
     // A new document was committed in the top frame: the old secret is void, a new one may be asked for.
     void new_load();
@@ -41,7 +47,10 @@ class MessageGate {
     Result<Outcome> accept(std::string_view page_uri, std::string_view text);
 
   private:
+    bool is_player_page(std::string_view page_uri) const;
+
     std::string m_origin;
+    std::string m_player_path;
     std::optional<std::string> m_secret;  // handed out for the current load
     bool m_handed_out = false;
 };

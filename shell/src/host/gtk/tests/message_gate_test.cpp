@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lumo/dispatcher.hpp"
+#include "test_context.hpp"
+
 namespace lumo::gtk {
 namespace {
 
@@ -15,7 +18,7 @@ struct OriginCase {
     bool on_origin;
 };
 
-class OriginTest : public testing::TestWithParam<OriginCase> {};
+class OriginTest : public ::testing::TestWithParam<OriginCase> {};
 
 TEST_P(OriginTest, ComparesTheOriginExactly) {
     EXPECT_EQ(is_on_origin(GetParam().url, origin), GetParam().on_origin);
@@ -23,7 +26,7 @@ TEST_P(OriginTest, ComparesTheOriginExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Urls, OriginTest,
-    testing::Values(
+    ::testing::Values(
         OriginCase{"http://127.0.0.1:4321/game/index.html", true}, OriginCase{"http://127.0.0.1:4321", true},
         OriginCase{"http://127.0.0.1:4321/", true}, OriginCase{"http://127.0.0.1:4321?x=1", true},
         OriginCase{"http://127.0.0.1:4321#top", true}, OriginCase{"http://127.0.0.1:43210/", false},
@@ -47,7 +50,7 @@ std::string open_channel(MessageGate& gate) {
 }
 
 TEST(MessageGate, HandsTheSecretOutOncePerLoad) {
-    MessageGate gate{std::string(origin)};
+    MessageGate gate{std::string(origin), "/game/index.html"};
     const auto secret = open_channel(gate);
     EXPECT_EQ(secret.size(), 64u);
 
@@ -59,24 +62,88 @@ TEST(MessageGate, HandsTheSecretOutOncePerLoad) {
     EXPECT_NE(open_channel(gate), secret);
 }
 
-TEST(MessageGate, ForwardsOnlyCommandAndArguments) {
-    MessageGate gate{std::string(origin)};
-    const auto secret = open_channel(gate);
-    const auto outcome = gate.accept(page, command(secret, "plugin:store|get", {{"key", "wendel.save"}}));
-    ASSERT_TRUE(outcome.has_value());
-    const auto forwarded = nlohmann::json::parse(std::get<MessageGate::Command>(*outcome).message);
-    EXPECT_EQ(forwarded, (nlohmann::json{{"cmd", "plugin:store|get"}, {"args", {{"key", "wendel.save"}}}}));
+// The gate and the dispatcher as the window joins them.
+class GateAndDispatcher : public ::testing::Test {
+  protected:
+    Result<nlohmann::json> send(std::string_view text) {
+        auto outcome = gate.accept(page, text);
+        if (!outcome) return std::unexpected(outcome.error());
+        return lumo::testing::call(dispatcher, host, "main",
+                                   std::get<MessageGate::Command>(*outcome).message);
+    }
 
-    const auto without_args = gate.accept(page, nlohmann::json{{"secret", secret}, {"cmd", "x"}}.dump());
-    ASSERT_TRUE(without_args.has_value());
-    EXPECT_EQ(nlohmann::json::parse(std::get<MessageGate::Command>(*without_args).message),
-              (nlohmann::json{{"cmd", "x"}}));
+    MessageGate gate{std::string(origin), "/game/index.html"};
+    const std::string secret = open_channel(gate);
+    lumo::testing::TempFolder folder;
+    std::unique_ptr<AppContext> context = lumo::testing::make_context(folder.path());
+    lumo::testing::FakeHost host;
+    CommandDispatcher dispatcher{*context, host};
+};
+
+TEST_F(GateAndDispatcher, ACommandReachesItsHandler) {
+    ASSERT_TRUE(
+        send(command(secret, "plugin:store|set", {{"store", "game.json"}, {"key", "k"}, {"value", "v"}})));
+    const auto got = send(command(secret, "plugin:store|get", {{"store", "game.json"}, {"key", "k"}}));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, "v");
 }
 
-TEST(MessageGate, RefusesMessagesFromAnotherOrigin) {
-    MessageGate gate{std::string(origin)};
+TEST_F(GateAndDispatcher, RepeatedMembersAreRefusedAsSent) {
+    const std::string prefix = R"({"secret":")" + secret + R"(","cmd":"plugin:store|)";
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {prefix + R"(get","args":{"store":"game.json","key":"a","key":"b"}})",
+         "invalid args `key` for command `get`: given twice"},
+        {prefix + R"(set","args":{"store":"game.json","key":"k","value":{"a":1,"a":2}}})",
+         "invalid args `value` for command `set`: field `a` given twice"},
+        {prefix + R"(get","cmd":"plugin:store|clear","args":{"store":"game.json"}})",
+         "message refused: `cmd` given twice"},
+        {R"({"secret":"wrong","secret":")" + secret + R"(","cmd":"plugin:store|clear","args":{}})",
+         "message refused: `secret` given twice"},
+    };
+    for (const auto& c : cases) {
+        const auto result = send(c.text);
+        ASSERT_FALSE(result) << c.text;
+        EXPECT_EQ(result.error().code, ErrorCode::invalid_argument) << c.text;
+        EXPECT_EQ(result.error().message, c.message) << c.text;
+    }
+}
+
+TEST_F(GateAndDispatcher, RefusesDeepOrLargeMessagesUnread) {
+    const auto nested = [&](std::size_t depth) {
+        return R"({"secret":")" + secret +
+               R"(","cmd":"plugin:store|set","args":{"store":"game.json","key":"k","value":)" +
+               std::string(depth, '[') + std::string(depth, ']') + "}}";
+    };
+    const auto deep = send(nested(100000));
+    ASSERT_FALSE(deep);
+    EXPECT_EQ(deep.error().message, "message refused: nested deeper than 64 levels");
+    EXPECT_TRUE(send(nested(60))) << "ordinary nesting passes";
+
+    const std::string large =
+        command(secret, "plugin:store|set",
+                {{"store", "game.json"}, {"key", "k"}, {"value", std::string(2 << 20, 'x')}});
+    const auto refused = send(large);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message, "message refused: larger than 1048576 bytes");
+}
+
+TEST(MessageGate, AcceptsOnlyThePlayerPage) {
+    for (const std::string_view uri : {"http://127.0.0.1:4321/game/index.html", "http://127.0.0.1:4321/game/",
+                                       "http://127.0.0.1:4321/game/index.html?dev#top"}) {
+        MessageGate gate{std::string(origin), "/game/index.html"};
+        EXPECT_TRUE(gate.accept(uri, handshake).has_value()) << uri;
+    }
+    MessageGate gate{std::string(origin), "/game/index.html"};
     const auto secret = open_channel(gate);
-    for (const std::string_view uri : {"http://127.0.0.1:9999/game/index.html", "about:blank", ""}) {
+    for (const std::string_view uri :
+         {"http://127.0.0.1:9999/game/index.html", "http://127.0.0.1:4321/",
+          "http://127.0.0.1:4321/index.html", "http://127.0.0.1:4321/legal/",
+          "http://127.0.0.1:4321/game/index.html/x", "http://127.0.0.1:4321/game/index.htm",
+          "http://127.0.0.1:4321/assets/game/index.html", "about:blank", ""}) {
         const auto outcome = gate.accept(uri, command(secret, "plugin:store|save"));
         ASSERT_FALSE(outcome.has_value()) << uri;
         EXPECT_EQ(outcome.error().code, ErrorCode::not_allowed);
@@ -85,7 +152,7 @@ TEST(MessageGate, RefusesMessagesFromAnotherOrigin) {
 }
 
 TEST(MessageGate, RefusesAWrongOrMissingOrStaleSecret) {
-    MessageGate gate{std::string(origin)};
+    MessageGate gate{std::string(origin), "/game/index.html"};
     EXPECT_FALSE(gate.accept(page, command("", "plugin:store|save")).has_value()) << "before the handshake";
     const auto secret = open_channel(gate);
     auto wrong = secret;
@@ -103,7 +170,7 @@ TEST(MessageGate, RefusesAWrongOrMissingOrStaleSecret) {
 }
 
 TEST(MessageGate, MisuseDoesNotCrash) {
-    MessageGate gate{std::string(origin)};
+    MessageGate gate{std::string(origin), "/game/index.html"};
     const auto secret = open_channel(gate);
     for (const std::string_view text : {"", "not json", "[]", "42", "null", "{\"secret\":", "\xff\xfe"}) {
         const auto outcome = gate.accept(page, text);
