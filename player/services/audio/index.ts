@@ -1,2 +1,3 @@
 export { silentEffects, silentVoice } from './silent';
+export { voiceTable, type VoiceTable } from './voiceTable';
 export type { EffectsPlayer, VoicePlayer } from './types';
