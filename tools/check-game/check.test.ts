@@ -106,11 +106,11 @@ describe('checkGame on one broken fixture per kind of problem', () => {
     });
   });
 
-  it('finds every font whose first face is missing or whose stack has no Russian letters at its weight', () => {
+  it('finds every font whose first family is not served or whose stack has no Russian letters', () => {
     expect(grouped(check(brokenFonts))).toEqual({
       fonts: [
-        'font mono_bold: no face of Courier Prime, PT Mono at weight 700 has Cyrillic letters',
-        'font type: Special Elite has no face at weight 400',
+        'font hand_brother: no face of Reenie Beanie, Caveat at weight 300 has Cyrillic letters',
+        'font type: Special Elite has no face',
       ],
     });
   });

@@ -53,22 +53,39 @@ export function checkFontScripts(
 ): string[] {
   return Object.entries(fonts).flatMap(([id, { family, weight }]) => {
     const stack = familyStack(family);
-    const facesOf = (name: string) =>
-      faces.filter(
-        (face) =>
-          face.family.toLowerCase() === name.toLowerCase() &&
-          face.weights[0] <= weight &&
-          weight <= face.weights[1],
-      );
     const [first] = stack;
     if (first === undefined) return [`font ${id}: names no family of its own`];
-    if (facesOf(first).length === 0) return [`font ${id}: ${first} has no face at weight ${weight}`];
-    const stackFaces = stack.flatMap(facesOf);
-    const uncovered = russianLetters.filter((letter) => !stackFaces.some((face) => covers(face, letter)));
+    if (familyFaces(faces, first).length === 0) return [`font ${id}: ${first} has no face`];
+    const used = stack.flatMap((name) => nearestWeight(familyFaces(faces, name), weight));
+    const uncovered = russianLetters.filter((letter) => !used.some((face) => covers(face, letter)));
     return uncovered.length === 0
       ? []
       : [`font ${id}: no face of ${stack.join(', ')} at weight ${weight} has Cyrillic letters`];
   });
+}
+
+function familyFaces(faces: DeclaredFace[], family: string): DeclaredFace[] {
+  return faces.filter((face) => face.family.toLowerCase() === family.toLowerCase());
+}
+
+/**
+ * The faces a browser takes for a weight the family lacks: the nearest heavier ones for bold
+ * weights, the nearest lighter ones otherwise, else the nearest on the other side (a PT Mono
+ * with only 400 still draws the bold monospace text's Cyrillic letters, boldened).
+ */
+function nearestWeight(faces: DeclaredFace[], weight: number): DeclaredFace[] {
+  const serving = faces.filter(({ weights: [low, high] }) => low <= weight && weight <= high);
+  if (serving.length > 0 || faces.length === 0) return serving;
+  const heavier = faces.filter(({ weights: [low] }) => low > weight);
+  const lighter = faces.filter(({ weights: [, high] }) => high < weight);
+  const closest = (side: DeclaredFace[], pick: (face: DeclaredFace) => number) => {
+    const best = Math.min(...side.map((face) => Math.abs(pick(face) - weight)));
+    return side.filter((face) => Math.abs(pick(face) - weight) === best);
+  };
+  const up = () => closest(heavier, (face) => face.weights[0]);
+  const down = () => closest(lighter, (face) => face.weights[1]);
+  const first = weight > 500 ? up() : down();
+  return first.length > 0 ? first : weight > 500 ? down() : up();
 }
 
 function covers(face: DeclaredFace, letter: number): boolean {
