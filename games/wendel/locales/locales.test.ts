@@ -17,8 +17,8 @@ describe.skipIf(!hasDefinition)('the German and Russian tables', async () => {
     const { 'game.title': _lost, ...german } = locales['de-DE']!;
     const broken = { ...german, 'ui.toast.added': 'Ins Inventar gelegt: {gegenstand}' };
     expect(checkTexts(english, { 'de-DE': broken }, {}, allowed)).toEqual([
-      'de-DE: missing game.title',
       'de-DE: ui.toast.added has placeholders [{gegenstand}] where English has [{item}]',
+      'de-DE: missing game.title',
     ]);
   });
 });
