@@ -1,6 +1,7 @@
 // The one voice of each language, and the steps that turn a text into a finished recording.
-// Needs festival with festvox-us-slt-hts and festvox-ru, espeak-ng, and ffmpeg (with libmp3lame).
+// Needs flite, festival with festvox-ru, espeak-ng, and ffmpeg (with libmp3lame).
 import { execFileSync, spawnSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
 
 export interface Voice {
   /** Names the engine, voice and settings; part of every recording's content hash. */
@@ -18,6 +19,15 @@ function festival(voice: string): Voice['speak'] {
     });
 }
 
+/** Flite takes the text as a file, so no text can be taken for an option. */
+function flite(voice: string): Voice['speak'] {
+  return (text, wav) => {
+    const file = `${wav}.txt`;
+    writeFileSync(file, text);
+    execFileSync('flite', ['-voice', voice, '-f', file, '-o', wav], { stdio: ['ignore', 'ignore', 'pipe'] });
+  };
+}
+
 /** The text goes to espeak-ng on standard input, so no text can be taken for an option. */
 function espeak(voice: string, wordsPerMinute: number): Voice['speak'] {
   return (text, wav) =>
@@ -27,11 +37,11 @@ function espeak(voice: string, wordsPerMinute: number): Voice['speak'] {
     });
 }
 
-// Chosen by comparing every engine that installs with its voice data (see the README): the HTS
-// voice and the Russian unit-selection voice are the most natural ones Debian has; German has no
-// free voice besides espeak-ng's.
+// Chosen by comparing every engine that installs with its voice data (see the README). The journal is
+// the investigator's own voice, a man's: Flite's rms is the most natural male English voice, the
+// Russian unit-selection voice the most natural Russian one; German has no free voice but espeak-ng's.
 export const voices: Record<string, Voice> = {
-  'en-US': { id: 'festival cmu_us_slt_arctic_hts', speak: festival('voice_cmu_us_slt_arctic_hts') },
+  'en-US': { id: 'flite rms', speak: flite('rms') },
   'de-DE': { id: 'espeak-ng de 150', speak: espeak('de', 150) },
   'ru-RU': { id: 'festival msu_ru_nsh_clunits', speak: festival('voice_msu_ru_nsh_clunits') },
 };
@@ -46,7 +56,7 @@ const trim = [
   'areverse',
 ].join(',');
 /** Bumped when the processing below changes, so every recording is made again. */
-export const processing = 'trim-50dB loudnorm-18 mp3-44100-mono-96k v1';
+export const processing = 'trim-50dB loudnorm-18 mp3-44100-mono-64k v1';
 
 interface Measured {
   input_i: string;
