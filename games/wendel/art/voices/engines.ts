@@ -8,6 +8,8 @@ export interface Voice {
   id: string;
   /** Writes the text, spoken, to a WAVE file. */
   speak(text: string, wav: string): void;
+  /** What the voice skips without a sound (the Russian voice reads neither digits nor Latin letters). */
+  cannotRead?: RegExp;
 }
 
 /** Festival reads the text from standard input; the voice is a fixed Scheme call. */
@@ -43,7 +45,11 @@ function espeak(voice: string, wordsPerMinute: number): Voice['speak'] {
 export const voices: Record<string, Voice> = {
   'en-US': { id: 'flite rms', speak: flite('rms') },
   'de-DE': { id: 'espeak-ng de 150', speak: espeak('de', 150) },
-  'ru-RU': { id: 'festival msu_ru_nsh_clunits', speak: festival('voice_msu_ru_nsh_clunits') },
+  'ru-RU': {
+    id: 'festival msu_ru_nsh_clunits',
+    speak: festival('voice_msu_ru_nsh_clunits'),
+    cannotRead: /[0-9A-Za-z]+/g,
+  },
 };
 
 /** Loudness target (EBU R128 integrated, LUFS), true-peak ceiling and range. */

@@ -61,6 +61,13 @@ async function main(): Promise<void> {
     delete made[file.replace(/\.mp3$/, '')];
     console.log(`removed ${file}: no voiced key has this name`);
   }
+  // A recording that silently drops words is worse than none: name what the voice cannot read.
+  for (const { locale, key, spoken } of [...plan.make, ...plan.unchanged]) {
+    const { cannotRead } = voices[locale]!;
+    const unread = cannotRead ? (spoken.match(cannotRead) ?? []) : [];
+    if (unread.length > 0)
+      console.log(`${locale} ${key}: the voice cannot read ${unread.join(' ')}; write it out`);
+  }
   console.log(`${plan.make.length} to make, ${plan.unchanged.length} unchanged`);
   // Beside the outputs, so a finished recording is moved into place, never copied.
   mkdirSync(workRoot, { recursive: true });
