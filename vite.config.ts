@@ -31,6 +31,20 @@ function playerPageAt(page: string): Plugin {
   };
 }
 
+// The player's main module is what the first paint waits for: the build reports its size and
+// refuses to fold the sound effects into it (they load at the first gesture).
+const mainModuleSize: Plugin = {
+  name: 'wendel-main-module-size',
+  apply: 'build',
+  generateBundle(_options, bundle) {
+    for (const file of Object.values(bundle)) {
+      if (file.type !== 'chunk' || !file.isEntry || file.name !== gameEntry) continue;
+      if (file.code.includes('data:audio/mpeg;base64,')) this.error(`${file.fileName} carries sound effects`);
+      console.log(`main module: ${file.fileName} ${Buffer.byteLength(file.code)} bytes`);
+    }
+  },
+};
+
 export default defineConfig({
   root: siteRoot,
   base: '/',
@@ -44,6 +58,7 @@ export default defineConfig({
       downloadUrl: `${siteOrigin}/download/Wendelmoor-1.0.7-setup.exe`,
       sitemapPaths: ['/', '/game/', '/legal/', '/privacy/', '/support/'],
     }),
+    mainModuleSize,
   ],
   build: {
     outDir: resolve(import.meta.dirname, 'dist'),

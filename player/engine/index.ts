@@ -39,3 +39,4 @@ export { askerOf, askersOf, availableMembers } from './party';
 export { newState } from './state';
 export { logLimit } from './effects';
 export { reduce, startGame } from './reduce';
+export * from './paper';

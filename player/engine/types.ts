@@ -1,6 +1,7 @@
 // The game definition, the game state and the engine's event records.
 // Everything here is plain JSON-compatible data. In a localised definition every
 // text field holds a text key instead of the English text; the shapes are the same.
+import type { Mark, Outline, PaperSurface } from './paper/types';
 
 /** A point on a scene photograph, in fractions of its width and height. */
 export type Point = [number, number];
@@ -300,19 +301,26 @@ export interface DocumentBlock {
   blur?: boolean;
 }
 
-/**
- * A drawn paper document. The engine relies on `blocks` and `ns`; the paper's
- * appearance (`surface`, `outline`, `marks`, …) belongs to the document views.
- */
+/** A sheet of paper drawn from its description, or a photo with text laid over it. */
 export interface Document {
   blocks: DocumentBlock[];
   /** Namespace of the block text keys, shared by versions of one sheet. */
   ns?: string;
+  /** The sheet's box in document units. */
   size?: [number, number];
+  /** Degrees, positive clockwise. */
   rot?: number;
+  /** Without it the sheet is flat paper colour. */
+  surface?: PaperSurface;
+  /** Without it the full rectangle. */
+  outline?: Outline;
+  marks?: Mark[];
+  /** Drawn only when the document is shown whole, never through a crop of it. */
+  overlay?: Mark[];
+  /** Shown in place of a drawn sheet. */
   photo?: string;
+  /** A piece cut out of another document, the polygon in that document's units. */
   crop?: { of: string; outline: Polygon };
-  [field: string]: unknown;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The observable fields of a new runtime, before any operation is attached.
 import { computed, shallowRef } from 'vue';
 import { clockText, newState, type GameDefinition } from '../engine';
-import { silentEffects, silentVoice } from '../services/audio';
+import { createEffectsPlayer, createVoicePlayer } from '../services/audio';
 import { defaultLocale, defaultTheme, type Theme } from '../shared/constants';
 import { createPreloader } from './preload';
 import type { GameModule, RuntimeCells, ScreenName } from './types';
@@ -17,6 +17,8 @@ export function createCells(
 ): RuntimeCells {
   const state = shallowRef(newState());
   const theme = shallowRef<Theme>(defaultTheme);
+  const sound = createEffectsPlayer({ sounds: options.sounds });
+  const speaking = shallowRef(false);
   return {
     game,
     strings,
@@ -42,10 +44,9 @@ export function createCells(
     channel: shallowRef('web'),
     review: shallowRef({ docs: [], asked: false, ended: false }),
     tips: shallowRef([]),
-    // Silent until the Web Audio players replace them.
-    sound: silentEffects(),
-    speaking: shallowRef(false),
-    voice: silentVoice(),
+    sound,
+    speaking,
+    voice: createVoicePlayer(sound, speaking),
     voiced: shallowRef([]),
     preload: createPreloader(game),
     hasSave: shallowRef(false),

@@ -37,11 +37,13 @@ export function flowOperations(runtime: Runtime): FlowOperations {
       runtime.clearModals();
     },
 
+    // The old save goes only once the new game has started: a definition that cannot start keeps it.
     async newGame() {
+      // The start's events are dropped: `beginPlay` shows its narration from the state's log.
+      const { state } = startGame(runtime.game, runtime.options.puzzles);
       await clearSave(runtime);
       runtime.resetInterface();
-      // The start's events are dropped: `beginPlay` shows its narration from the state's log.
-      runtime.state.value = startGame(runtime.game, runtime.options.puzzles).state;
+      runtime.state.value = state;
       if (runtime.game.intro) runtime.screen.value = 'intro';
       else runtime.beginPlay();
     },
@@ -64,7 +66,7 @@ export function flowOperations(runtime: Runtime): FlowOperations {
       runtime.resetInterface();
       runtime.state.value = state;
       replayLog(state);
-      if (state.ended !== '') runtime.finishGame();
+      if (state.ended !== '') await runtime.finishGame();
       else runtime.screen.value = 'play';
     },
 
@@ -80,9 +82,9 @@ export function flowOperations(runtime: Runtime): FlowOperations {
       if (resume) await runtime.continueGame();
     },
 
-    finishGame() {
+    async finishGame() {
       if (runtime.game.epilogue) runtime.screen.value = 'ending';
-      else void runtime.endEpilogue();
+      else await runtime.endEpilogue();
     },
 
     // A finished game leaves no save, so the title offers only New game.

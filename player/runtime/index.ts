@@ -1,6 +1,6 @@
 // The player runtime: the game module, the runtime record, its creation and the boot.
 export type * from './types';
-export { bareModalTypes, screenNames } from './types';
+export { bareModalTypes, screenNames, tipIds } from './types';
 export { createRuntime } from './create';
 export { provideRuntime, runtimeKey, runtimeProvides, textSourceOf, useRuntime } from './inject';
 export { createPreloader } from './preload';

@@ -128,6 +128,10 @@ export type ModalRequest = Omit<DocModal, 'key'> | Omit<PuzzleModal, 'key'> | Om
 
 export type LogKind = 'say' | 'hint';
 
+/** The first-use tips, in the order they are shown. */
+export const tipIds = ['look', 'inventory', 'hint'] as const;
+export type TipId = (typeof tipIds)[number];
+
 export interface LogEntry {
   id: number;
   kind: LogKind;
@@ -251,7 +255,7 @@ export interface RuntimeOperations {
   continueGame(): Promise<void>;
   toTitle(): void;
   recover(resume: boolean): Promise<void>;
-  finishGame(): void;
+  finishGame(): Promise<void>;
   endEpilogue(): Promise<void>;
   resetInterface(): void;
 

@@ -83,6 +83,18 @@ describe('PlayerRoot keys in play', () => {
     expect(runtime.log.value.at(-1)).toMatchObject({ kind: 'hint', key: 'hint.1' });
   });
 
+  it.each([
+    ['j', { ctrlKey: true }],
+    ['J', { ctrlKey: true, shiftKey: true }],
+    ['h', { altKey: true }],
+    ['j', { metaKey: true }],
+  ])('leaves %s with %o to the browser', async (key, modifiers) => {
+    await start('play');
+    const log = runtime.log.value;
+    expect(pressKey(key, modifiers).defaultPrevented).toBe(false);
+    expect([modalTypes(), runtime.log.value]).toEqual([[], log]);
+  });
+
   it('leaves other keys to their default', async () => {
     await start('play');
     expect(pressKey('x').defaultPrevented).toBe(false);
@@ -100,13 +112,21 @@ describe('PlayerRoot keys in play', () => {
 describe('PlayerRoot keys where play shortcuts do not apply', () => {
   const unused = ['j', 'h', 'Escape'];
 
-  it.each(unused)('%s does nothing under a modal', async (key) => {
+  it.each(['j', 'h'])('%s does nothing under a modal', async (key) => {
     await start('play');
     runtime.openModal({ type: 'settings' });
     const log = runtime.log.value;
     expect(pressKey(key).defaultPrevented).toBe(false);
     expect(modalTypes()).toEqual(['settings']);
     expect(runtime.log.value).toBe(log);
+  });
+
+  it('Escape under a modal closes that dialog and opens no pause menu', async () => {
+    await start('play');
+    runtime.openModal({ type: 'settings' });
+    await nextTick();
+    expect(pressKey('Escape').defaultPrevented).toBe(true);
+    expect(modalTypes()).toEqual([]);
   });
 
   it.each(unused)('%s does nothing on the title', async (key) => {

@@ -269,11 +269,11 @@ describe('scene changes', () => {
       await page.waitForTimeout(50);
     }
     expect(clicked).toBe(true);
-    expect(await said()).not.toContain('scene.landing.neighbour.click.b1.say');
+    expect(await said()).not.toContain('scene.landing.neighbour.click.b2.say');
     expect(await shownScene()).toBe('landing');
     expect(await page.locator('[data-exit]').count()).toBe(2);
     await page.mouse.click(neighbour.x, neighbour.y);
-    await expect.poll(said).toContain('scene.landing.neighbour.click.b1.say');
+    await expect.poll(said).toContain('scene.landing.neighbour.click.b2.say');
   });
 
   it('cuts without the clip under reduced motion', async () => {

@@ -3,7 +3,7 @@
 export type * from './types';
 export { simulate } from './simulate';
 export { runWalkthrough, walkthroughPrefix } from './walkthrough';
-export { showScenario, tipIds, type Scenario } from './scenario';
+export { showScenario, type Scenario } from './scenario';
 export { devGoTo } from './goto';
 export { layoutSignature, pendingList, rendered, settleTimeout } from './rendered';
 export { installAutomation, type Automation } from './automation';

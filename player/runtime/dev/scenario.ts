@@ -4,12 +4,9 @@ import { nextTick } from 'vue';
 import { startGame } from '../../engine';
 import type { GameState, InputEvent } from '../../engine';
 import { clearSave, saveGame } from '../../services/persistence';
-import type { ModalRequest, Runtime, ScreenName } from '../types';
+import { tipIds, type ModalRequest, type Runtime, type ScreenName } from '../types';
 import type { WalkthroughStep } from './types';
 import { runWalkthrough } from './walkthrough';
-
-/** The first-use tips, in the order they are shown. */
-export const tipIds = ['look', 'inventory', 'hint'] as const;
 
 /** Every field is optional. */
 export interface Scenario {

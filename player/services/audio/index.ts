@@ -1,3 +1,4 @@
-export { silentEffects, silentVoice } from './silent';
+export { createEffectsPlayer, effectTable } from './effects';
+export { createVoicePlayer, voiceStartDelay } from './voice';
 export { voiceTable, type VoiceTable } from './voiceTable';
-export type { EffectsPlayer, VoicePlayer } from './types';
+export type { EffectsPlayer, EffectTable, VoicePlayer } from './types';

@@ -1,5 +1,8 @@
 // The two sound players the runtime holds: `sound` for interface effects, `voice` for recorded lines.
 
+/** Effect name to a data address holding an MP3 file in Base64. */
+export type EffectTable = Record<string, string>;
+
 export interface EffectsPlayer {
   /** Creates the audio context on the first user gesture and resumes it on later ones. */
   unlock(): void;

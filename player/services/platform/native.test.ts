@@ -175,6 +175,35 @@ describe('native platform host services', () => {
     ]);
   });
 
+  it.each([
+    ['quit', 'plugin:window|close'],
+    ['exit', 'plugin:app|exit'],
+  ] as const)(
+    '%s waits for store writes still on their way, and goes even when one fails',
+    async (leave, command) => {
+      const shell = makeShell(['plugin:store|delete']);
+      let release = () => {};
+      const held = new Promise<void>((done) => (release = done));
+      const invoke = shell.bridge.invoke.bind(shell.bridge);
+      shell.bridge.invoke = async (name, args) => {
+        if (name === 'plugin:store|save') await held;
+        return invoke(name, args);
+      };
+      const platform = createNativePlatform(shell.bridge);
+      const written = platform.storage.write('wendel.save', '{"version":1}');
+      const removed = platform.storage.remove('wendel.tips');
+      const left = platform[leave]();
+      await new Promise((done) => setTimeout(done, 10));
+      expect(shell.named(command)).toEqual([]);
+      release();
+      await Promise.all([written, removed, left]);
+      const order = shell.calls.map(([name]) => name).filter((name) => name !== 'plugin:store|load');
+      expect(order.at(-1)).toBe(command);
+      expect(order.indexOf('plugin:store|save')).toBeLessThan(order.indexOf(command));
+      expect(shell.records.get('wendel.save')).toBe('{"version":1}');
+    },
+  );
+
   it('calls the back handler on the host back-button event', async () => {
     const shell = makeShell();
     let pressed = 0;

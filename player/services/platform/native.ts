@@ -13,23 +13,36 @@ export function createNativePlatform(bridge: ShellBridge, win: Window = window):
   let opened: Promise<StoreName> | undefined;
   const openStore = () => (opened ??= shell.loadStore(storeFileName));
 
+  // Store changes still on their way to the shell; leaving waits for them, so the last save is on disk.
+  const pending = new Set<Promise<unknown>>();
+  const tracked = <T>(change: Promise<T>): Promise<T> => {
+    pending.add(change);
+    void change.finally(() => pending.delete(change));
+    return change;
+  };
+  const settled = () => Promise.allSettled([...pending]);
+
   return {
     kind: 'native',
     storage: {
       read: (key) => safely(undefined, async () => shell.storeGet(await openStore(), key)),
       write: (key, text) =>
-        safely(false, async () => {
-          const store = await openStore();
-          await shell.storeSet(store, key, text);
-          await shell.storeSave(store);
-          return true;
-        }),
+        tracked(
+          safely(false, async () => {
+            const store = await openStore();
+            await shell.storeSet(store, key, text);
+            await shell.storeSave(store);
+            return true;
+          }),
+        ),
       remove: (key) =>
-        safely(undefined, async () => {
-          const store = await openStore();
-          await shell.storeDelete(store, key);
-          await shell.storeSave(store);
-        }),
+        tracked(
+          safely(undefined, async () => {
+            const store = await openStore();
+            await shell.storeDelete(store, key);
+            await shell.storeSave(store);
+          }),
+        ),
     },
     canFullscreen: desktop,
     toggleFullscreen: () =>
@@ -39,6 +52,7 @@ export function createNativePlatform(bridge: ShellBridge, win: Window = window):
     canQuit: desktop,
     quit: () =>
       safely(undefined, async () => {
+        await settled();
         await shell.closeWindow();
       }),
     locales: () => safelyNow([], () => preferredLanguages(win.navigator)),
@@ -62,6 +76,7 @@ export function createNativePlatform(bridge: ShellBridge, win: Window = window):
       }),
     exit: () =>
       safely(undefined, async () => {
+        await settled();
         await shell.exit(0);
       }),
   };

@@ -1,5 +1,6 @@
 // @vitest-environment happy-dom
 import { mount, type VueWrapper } from '@vue/test-utils';
+import { nextTick } from 'vue';
 import { afterEach, describe, expect, it } from 'vitest';
 import LumoDialog from './LumoDialog.vue';
 import SheetDialog from './SheetDialog.vue';
@@ -105,5 +106,83 @@ describe('SheetDialog', () => {
     mounted.splice(mounted.indexOf(wrapper), 1);
     expect(dispatchKey(new KeyboardEvent('keydown', { key: 'Escape' }))).toBe(false);
     expect(wrapper.emitted('close')).toBeUndefined();
+  });
+});
+
+describe('LumoDialog focus', () => {
+  const opener = () => {
+    const button = document.body.appendChild(document.createElement('button'));
+    button.textContent = 'Open';
+    button.focus();
+    return button;
+  };
+  const withButtons = (labels: string[]) =>
+    mount(LumoDialog, {
+      props: { closable: true },
+      slots: {
+        default: `<h2>Title</h2>${labels.map((label) => `<button class="${label}">${label}</button>`).join('')}`,
+      },
+      attachTo: document.body,
+    });
+  const tab = (shiftKey = false) => {
+    const event = new KeyboardEvent('keydown', { key: 'Tab', shiftKey, bubbles: true, cancelable: true });
+    (document.activeElement ?? document.body).dispatchEvent(event);
+    return event;
+  };
+  const focused = () => (document.activeElement as HTMLElement | null)?.className;
+
+  it('is named by its heading and takes focus to its first control', async () => {
+    const before = opener();
+    const wrapper = withButtons(['first', 'last']);
+    mounted.push(wrapper);
+    await nextTick();
+    const card = wrapper.find('.lumo-dialog');
+    expect(card.attributes('aria-labelledby')).toBe(wrapper.find('h2').attributes('id'));
+    expect(focused()).toBe('first');
+    before.remove();
+  });
+
+  it('keeps Tab and Shift+Tab inside the topmost dialog, wrapping at both ends', async () => {
+    const before = opener();
+    mounted.push(withButtons(['lower']));
+    const upper = withButtons(['first', 'middle', 'last']);
+    mounted.push(upper);
+    const steps: [boolean, string][] = [
+      [false, 'middle'],
+      [false, 'last'],
+      [false, 'first'],
+      [true, 'last'],
+      [true, 'middle'],
+    ];
+    for (const [shift, expected] of steps) {
+      expect(tab(shift).defaultPrevented).toBe(true);
+      expect(focused()).toBe(expected);
+    }
+    before.remove();
+  });
+
+  it('gives focus back to the control that opened it when it closes', async () => {
+    const before = opener();
+    const wrapper = withButtons(['inside']);
+    expect(focused()).toBe('inside');
+    wrapper.unmount();
+    await Promise.resolve();
+    expect(document.activeElement).toBe(before);
+    expect(tab().defaultPrevented).toBe(false);
+    before.remove();
+  });
+
+  it('hands the opener on to a dialog that replaces it in the same update', async () => {
+    const before = opener();
+    const first = withButtons(['one']);
+    first.unmount();
+    const second = withButtons(['two']);
+    mounted.push(second);
+    expect(focused()).toBe('two');
+    second.unmount();
+    mounted.splice(mounted.indexOf(second), 1);
+    await Promise.resolve();
+    expect(document.activeElement).toBe(before);
+    before.remove();
   });
 });

@@ -13,4 +13,5 @@ export {
   type Scrolling,
 } from './useDeviceProfile';
 export { useKeyHandler, dispatchKey, type KeyHandler } from './useKeyHandler';
+export { useGuard, type Guard } from './useGuard';
 export * from './tokens';

@@ -184,7 +184,7 @@ describe('Decal', () => {
       'font-family': 'Caveat',
       'font-weight': '500',
     });
-    const without = layerOver([decal()]);
+    const without = layerOver([decal()], { fonts: {} });
     expect(without.wrapper.find('text').attributes()).toMatchObject({
       'font-family': 'cursive',
       'font-weight': '700',

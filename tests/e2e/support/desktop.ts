@@ -33,7 +33,16 @@ async function driverReady(url: string): Promise<true | undefined> {
   return status.value?.ready ? true : undefined;
 }
 
-export async function launchDesktopShell(): Promise<DesktopShell> {
+export interface LaunchOptions {
+  /** Started in place of the executable, e.g. a wrapper that records its exit status. */
+  binary?: string;
+  /** Added to the environment the shell starts with. */
+  env?: Record<string, string>;
+  /** Runs a window manager on the virtual display, for window states such as full screen. */
+  windowManager?: boolean;
+}
+
+export async function launchDesktopShell(options: LaunchOptions = {}): Promise<DesktopShell> {
   if (!existsSync(shellExecutable))
     throw new Error(`${shellExecutable} is missing: run scripts/build-native`);
   const home = await mkdtemp(join(tmpdir(), 'wendelmoor-e2e-'));
@@ -44,16 +53,23 @@ export async function launchDesktopShell(): Promise<DesktopShell> {
 
   let display: VirtualDisplay | undefined;
   let driver: Running | undefined;
+  let windowManager: Running | undefined;
   let session: WebDriverSession | undefined;
   const stop = async () => {
     await session?.close().catch(() => undefined);
     await driver?.stop();
+    await windowManager?.stop();
     await display?.stop();
     await rm(home, { recursive: true, force: true });
   };
 
   try {
     display = await startVirtualDisplay();
+    if (options.windowManager) {
+      windowManager = start('matchbox-window-manager', ['-use_titlebar', 'no'], {
+        env: { ...process.env, DISPLAY: display.display },
+      });
+    }
     const port = await freePort();
     const driverUrl = `http://127.0.0.1:${port}`;
     // WebKitWebDriver starts the shell with its own environment and the arguments given below; a custom
@@ -69,6 +85,7 @@ export async function launchDesktopShell(): Promise<DesktopShell> {
         XDG_CACHE_HOME: join(home, 'cache'),
         XDG_CONFIG_HOME: join(home, 'config'),
         XDG_RUNTIME_DIR: runtime,
+        ...options.env,
       },
     });
     const running = driver;
@@ -79,7 +96,7 @@ export async function launchDesktopShell(): Promise<DesktopShell> {
     // Each session starts the shell anew, with the environment above.
     const openWindow = async () => {
       const opened = await WebDriverSession.create(driverUrl, {
-        'webkitgtk:browserOptions': { binary: shellExecutable, args: ['--automation'] },
+        'webkitgtk:browserOptions': { binary: options.binary ?? shellExecutable, args: ['--automation'] },
       });
       session = opened;
       await waitFor('the start page', async () => {

@@ -1,0 +1,30 @@
+// The seeded generator: first outputs worked out by hand from the published mulberry32 steps.
+import { describe, expect, it } from 'vitest';
+import { mulberry32 } from './random';
+
+const firstFour = (seed: number) => {
+  const random = mulberry32(seed);
+  return Array.from({ length: 4 }, () => random.next());
+};
+
+describe('mulberry32', () => {
+  // 32-bit words of the first outputs, each divided by 2^32.
+  it.each([
+    [0, [1541420728, 454851044, 2900350524, 3942498910]],
+    [1, [2693262067, 11749833, 2265367787, 4213581821]],
+    [2654435769, [1541420728, 454851044, 2900350524, 3942498910]],
+    // Seeds are taken as unsigned 32-bit numbers.
+    [2 ** 32 + 1, [2693262067, 11749833, 2265367787, 4213581821]],
+  ])('seed %d starts with the published sequence', (seed, words) => {
+    expect(firstFour(seed)).toEqual(words.map((word) => word / 2 ** 32));
+  });
+
+  it('draws uniform numbers from one value and gaussians from two', () => {
+    const random = mulberry32(0);
+    expect(random.uniform(3, 7)).toBe(3 + 4 * (1541420728 / 2 ** 32));
+    const seeded = mulberry32(1);
+    // √(−2 ln u) × cos(2π v) with u, v the first two values of seed 1.
+    expect(seeded.gaussian()).toBeCloseTo(0.9659740590152261, 15);
+    expect(seeded.next()).toBe(2265367787 / 2 ** 32);
+  });
+});

@@ -1,0 +1,37 @@
+// The seeded generator behind every random choice of the paper: mulberry32, so the same seed
+// always gives the same sheet on every run and at every size.
+
+/** The state a zero seed starts from (the golden-ratio constant), so seed 0 is not degenerate. */
+export const zeroSeedState = 0x9e3779b9;
+
+const increment = 0x6d2b79f5;
+const smallestUniform = 2 ** -52;
+
+export interface Random {
+  /** The next number in [0, 1). */
+  next(): number;
+  /** a + (b − a) × the next number. */
+  uniform(a: number, b: number): number;
+  /** A Box–Muller normal number; consumes two values. */
+  gaussian(): number;
+}
+
+export function mulberry32(seed: number): Random {
+  let state = seed >>> 0 || zeroSeedState;
+  const next = (): number => {
+    state = (state + increment) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  return {
+    next,
+    uniform: (a, b) => a + (b - a) * next(),
+    gaussian() {
+      const u = next() || smallestUniform;
+      const v = next();
+      return Math.sqrt(-2 * Math.log(u)) * Math.cos(2 * Math.PI * v);
+    },
+  };
+}

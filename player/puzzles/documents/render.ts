@@ -1,0 +1,86 @@
+// One sheet on a canvas: clipped to its outline, textured, printed, marked and punched.
+import { outlineOf, pixelSize, sheetSize, type Document, type PaperSurface } from '../../engine';
+import { newSurface, tracePolygon } from './canvas';
+import { drawMarks } from './marks';
+import { paperTexture } from './texture';
+
+/** A sheet without a surface. */
+export const flatPaper = '#f4f1ea';
+
+const foldHighlight = { color: 'rgba(255, 255, 255, 0.43)', width: 3 };
+const foldShadow = { color: 'rgba(0, 0, 0, 0.11)', width: 4, offset: 3 };
+
+function strokeSegment(
+  context: CanvasRenderingContext2D,
+  x0: number,
+  y0: number,
+  x1: number,
+  y1: number,
+): void {
+  context.beginPath();
+  context.moveTo(x0, y0);
+  context.lineTo(x1, y1);
+  context.stroke();
+}
+
+/** Grid, ruled and margin lines, then the folds' highlight and shadow. */
+function printedLines(context: CanvasRenderingContext2D, surface: PaperSurface, w: number, h: number): void {
+  const { grid, rules, margin, folds = [] } = surface;
+  if (grid) {
+    context.strokeStyle = grid.color;
+    context.lineWidth = grid.width;
+    for (let x = grid.offset; x < w; x += grid.step) strokeSegment(context, x, 0, x, h);
+    for (let y = grid.offset; y < h; y += grid.step) strokeSegment(context, 0, y, w, y);
+  }
+  if (rules) {
+    context.strokeStyle = rules.color;
+    context.lineWidth = rules.width;
+    for (let y = rules.start; y < h; y += rules.step) strokeSegment(context, 0, y, w, y);
+  }
+  if (margin) {
+    context.strokeStyle = margin.color;
+    context.lineWidth = margin.width;
+    strokeSegment(context, margin.x, 0, margin.x, h);
+  }
+  for (const [x0, y0, x1, y1] of folds) {
+    context.strokeStyle = foldHighlight.color;
+    context.lineWidth = foldHighlight.width;
+    strokeSegment(context, x0 * w, y0 * h, x1 * w, y1 * h);
+    const d = foldShadow.offset;
+    context.strokeStyle = foldShadow.color;
+    context.lineWidth = foldShadow.width;
+    strokeSegment(context, x0 * w + d, y0 * h + d, x1 * w + d, y1 * h + d);
+  }
+}
+
+/** Draws the sheet at `scale`; `whole` adds the overlay marks that crops of it never show. */
+export function renderDocument(document: Document, scale: number, whole: boolean): HTMLCanvasElement {
+  const [w, h] = sheetSize(document);
+  const { canvas, context } = newSurface(...pixelSize(w, h, scale));
+  const { points, holes } = outlineOf(document);
+  context.scale(scale, scale);
+  context.save();
+  tracePolygon(context, points);
+  context.clip();
+  if (document.surface) {
+    // Pixel for pixel, so the texture is never resampled.
+    context.save();
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.drawImage(paperTexture(document.surface, w, h, scale), 0, 0);
+    context.restore();
+    printedLines(context, document.surface, w, h);
+  } else {
+    context.fillStyle = flatPaper;
+    context.fillRect(0, 0, w, h);
+  }
+  drawMarks(context, document.marks ?? [], scale);
+  if (whole) drawMarks(context, document.overlay ?? [], scale);
+  context.restore();
+  context.globalCompositeOperation = 'destination-out';
+  for (const { x, y, r } of holes) {
+    context.beginPath();
+    context.arc(x, y, r, 0, 2 * Math.PI);
+    context.fill();
+  }
+  return canvas;
+}

@@ -1,0 +1,100 @@
+// Recorded lines through one reused audio element, each started after a short delay so that only the
+// last of several quick requests is heard.
+import type { ShallowRef } from 'vue';
+import { silentClipAddress } from './silentClip';
+import type { EffectsPlayer, VoicePlayer } from './types';
+
+export const voiceStartDelay = 1000;
+
+/** Media events after which nothing is audible. */
+const silencingEvents = ['pause', 'ended', 'error', 'emptied'] as const;
+
+export function createVoicePlayer(effects: EffectsPlayer, speaking: ShallowRef<boolean>): VoicePlayer {
+  let element: HTMLAudioElement | undefined;
+  let gain: GainNode | undefined;
+  let unlocked = false;
+  let pending: ReturnType<typeof setTimeout> | undefined;
+  /** The address last given to the element, and the silent clip's. */
+  let source = '';
+  let silentAddress: string | undefined;
+  const isSilent = () => source === silentAddress;
+
+  function media(): HTMLAudioElement | undefined {
+    if (element === undefined && typeof Audio === 'function') {
+      const audio = new Audio();
+      audio.preload = 'auto';
+      audio.addEventListener('playing', () => (speaking.value = !isSilent()));
+      for (const type of silencingEvents) audio.addEventListener(type, () => (speaking.value = false));
+      element = audio;
+    }
+    return element;
+  }
+
+  function setSource(audio: HTMLAudioElement, address: string): void {
+    source = address;
+    audio.src = address;
+  }
+
+  function tryPlay(audio: HTMLAudioElement): void {
+    let started: Promise<void>;
+    try {
+      started = audio.play();
+    } catch {
+      started = Promise.reject(new Error('play refused'));
+    }
+    started.then(
+      () => {
+        unlocked = true;
+        if (isSilent()) audio.pause();
+      },
+      () => (unlocked = false),
+    );
+  }
+
+  // Once a context exists the element sounds only through it, so its gain node sets the volume.
+  function setVolume(audio: HTMLAudioElement, volume: number): void {
+    const context = effects.context();
+    if (context === undefined) {
+      audio.volume = volume;
+      return;
+    }
+    if (gain === undefined) {
+      gain = context.createGain();
+      context.createMediaElementSource(audio).connect(gain).connect(context.destination);
+    }
+    if (context.state !== 'running') context.resume().catch(() => undefined);
+    audio.volume = 1;
+    gain.gain.value = volume;
+  }
+
+  const stop = () => {
+    clearTimeout(pending);
+    pending = undefined;
+    element?.pause();
+  };
+
+  return {
+    unlock() {
+      if (unlocked) return;
+      const audio = media();
+      if (audio === undefined) return;
+      silentAddress = silentClipAddress();
+      setSource(audio, silentAddress);
+      tryPlay(audio);
+    },
+
+    play(address, volume) {
+      stop();
+      pending = setTimeout(() => {
+        pending = undefined;
+        const audio = media();
+        if (audio === undefined) return;
+        setSource(audio, address);
+        setVolume(audio, volume);
+        tryPlay(audio);
+      }, voiceStartDelay);
+    },
+
+    stop,
+  };
+}
