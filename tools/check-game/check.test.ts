@@ -106,13 +106,14 @@ describe('checkGame on one broken fixture per kind of problem', () => {
     });
   });
 
-  it('finds every font whose first family is not served or whose stack has no Russian letters', () => {
+  it('finds every served font whose first family has no face or whose stack lacks Russian letters, and skips system fonts', () => {
     expect(grouped(check(brokenFonts))).toEqual({
       fonts: [
         'font hand_brother: no face of Reenie Beanie, Caveat at weight 300 has Cyrillic letters',
         'font type: Special Elite has no face',
       ],
     });
+    expect(check({ ...brokenFonts, styles: ['body { font-family: serif; }'] })).toEqual([]);
   });
 
   it('reports asset URLs that name no file under the roots', () => {

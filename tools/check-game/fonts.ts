@@ -51,6 +51,9 @@ export function checkFontScripts(
   fonts: Readonly<Record<string, { family: string; weight: number }>>,
   faces: DeclaredFace[],
 ): string[] {
+  // A module that declares no face of its own draws with the system's fonts, which no style sheet
+  // describes; one that serves faces must serve every face it names.
+  if (faces.length === 0) return [];
   return Object.entries(fonts).flatMap(([id, { family, weight }]) => {
     const stack = familyStack(family);
     const [first] = stack;
