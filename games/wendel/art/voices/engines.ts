@@ -62,7 +62,7 @@ const trim = [
   'areverse',
 ].join(',');
 /** Bumped when the processing below changes, so every recording is made again. */
-export const processing = 'trim-50dB loudnorm-18 mp3-44100-mono-64k v1';
+export const processing = 'trim-50dB loudnorm-18 mp3-44100-mono-96k v1';
 
 interface Measured {
   input_i: string;
