@@ -21,7 +21,7 @@ import { finish, processing, voices } from './engines';
 import { planVoices, recordingName, voicedKeys, type VoiceJob } from './plan';
 
 const gameRoot = resolve(repositoryRoot, 'games/wendel');
-const defaultModule = resolve(gameRoot, 'module.ts');
+const defaultModule = { file: resolve(gameRoot, 'src/module.ts'), name: 'wendelModule' };
 const recordings = resolve(gameRoot, 'assets/voice');
 const localeTables = resolve(gameRoot, 'locales');
 /** `<locale>/<key>` to the content hash each committed recording was made from. */
@@ -37,7 +37,10 @@ async function main(): Promise<void> {
       force: { type: 'boolean', default: false },
     },
   });
-  const game = await loadGame(positionals[0] ? resolve(positionals[0]) : defaultModule, values.export);
+  const [named] = positionals;
+  const game = named
+    ? await loadGame(resolve(named), values.export)
+    : await loadGame(defaultModule.file, defaultModule.name);
   const english = localiseDefinition(game.source, game.puzzles, interfaceTexts).strings;
   const codes = values.locale ?? Object.keys(voices);
   const unknown = codes.filter((code) => !Object.hasOwn(voices, code));
