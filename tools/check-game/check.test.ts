@@ -2,7 +2,9 @@ import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { fixtureGame, fixtureKinds } from '../../tests/fixtures';
 import {
+  allowedEnglish,
   brokenAssetRoot,
+  brokenFonts,
   brokenAssets,
   brokenPuzzles,
   brokenTexts,
@@ -14,6 +16,7 @@ import {
 } from '../../tests/fixtures/broken';
 import { assetPath } from './assets';
 import { checkGame } from './check';
+import { checkTexts } from './texts';
 import { formatReport } from './report';
 import type { GameUnderCheck, Problem, ProblemGroup } from './types';
 
@@ -86,8 +89,14 @@ describe('checkGame on one broken fixture per kind of problem', () => {
   });
 
   it('compares every locale table and voice table with the game keys', () => {
-    expect(grouped(check(brokenTexts))).toEqual({
+    const problems = checkGame(brokenTexts, {
+      assetRoots: [brokenAssetRoot],
+      sameAsEnglish: [allowedEnglish],
+    });
+    expect(grouped(problems)).toEqual({
       texts: [
+        'de-DE: ui.menu.quit is empty',
+        'de-DE: ui.menu.settings is the English text',
         'de-DE: ui.clock.title has placeholders [{zeit}] where English has [{time}]',
         'de-DE: missing game.title',
         'de-DE: game.subtitle is not text',
@@ -95,6 +104,16 @@ describe('checkGame on one broken fixture per kind of problem', () => {
         'voice de-DE: hint.9 is not a key of the game',
       ],
     });
+  });
+
+  it('finds every served font whose first family has no face or whose stack lacks Russian letters, and skips system fonts', () => {
+    expect(grouped(check(brokenFonts))).toEqual({
+      fonts: [
+        'font hand_brother: no face of Reenie Beanie, Caveat at weight 300 has Cyrillic letters',
+        'font type: Special Elite has no face',
+      ],
+    });
+    expect(check({ ...brokenFonts, styles: ['body { font-family: serif; }'] })).toEqual([]);
   });
 
   it('reports asset URLs that name no file under the roots', () => {
@@ -123,6 +142,19 @@ describe('checkGame on the fixture game', () => {
     );
     expect(problems.length).toBeGreaterThan(0);
     expect(problems.filter((problem) => problem.group !== 'assets')).toEqual([]);
+  });
+});
+
+describe('checkTexts on a translation that keeps English texts', () => {
+  const english = { a: 'Vera Lindqvist', b: 'Save', c: '4711 / 12', d: 'Lumo', e: 'Back home' };
+  it.each([
+    ['de-DE', [], ['b', 'd', 'e']],
+    ['de-DE', ['Lumo'], ['b', 'e']],
+    ['ru-RU', ['Lumo', 'Save', 'Back home'], []],
+    ['en-GB', [], []],
+  ])('%s allowing %j reports %j', (code, allowed, reported) => {
+    const problems = checkTexts(english, { [code]: english }, {}, new Set(allowed));
+    expect(problems).toEqual(reported.map((key) => `${code}: ${key} is the English text`));
   });
 });
 

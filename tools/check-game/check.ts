@@ -4,6 +4,7 @@ import { runWalkthrough } from 'lumo/runtime/dev';
 import { interfaceTexts } from 'lumo/services/locale';
 import { checkAssets } from './assets';
 import { checkFlags } from './flags';
+import { checkFontScripts, parseFontFaces } from './fonts';
 import { errorText } from './errors';
 import { checkPuzzles } from './puzzles';
 import { checkReachability } from './reach';
@@ -16,6 +17,8 @@ import type { DefinitionIndex, PlacedRef } from './walk';
 export interface CheckOptions {
   /** Folders that root-relative asset URLs are looked up in. */
   assetRoots: string[];
+  /** English texts that translations may keep as they are (single-word names, brands). */
+  sameAsEnglish?: string[];
 }
 
 export function checkGame(game: GameUnderCheck, options: CheckOptions): Problem[] {
@@ -45,7 +48,11 @@ export function checkGame(game: GameUnderCheck, options: CheckOptions): Problem[
   run('flags', () => checkFlags(source, index));
   run('references', () => checkReferences(source, kinds, index));
   run('scenes', () => checkReachability(source, index));
-  if (strings !== undefined) run('texts', () => checkTexts(strings, game.locales ?? {}, game.voices ?? {}));
+  if (strings !== undefined) {
+    const same = new Set(options.sameAsEnglish);
+    run('texts', () => checkTexts(strings, game.locales ?? {}, game.voices ?? {}, same));
+  }
+  run('fonts', () => checkFontScripts(game.fonts ?? {}, (game.styles ?? []).flatMap(parseFontFaces)));
   run('assets', () => checkAssets(assetsOf(game, index), options.assetRoots));
   return problems;
 }

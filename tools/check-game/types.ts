@@ -12,6 +12,10 @@ export interface GameUnderCheck {
   voices?: Record<string, Record<string, string>>;
   sounds?: Record<string, string>;
   cursors?: Record<string, { sheet: string }>;
+  /** Font id to its family stack and weight. */
+  fonts?: Record<string, { family: string; weight: number }>;
+  /** The style sheets the module pulls in, imports followed (the loader fills this in). */
+  styles?: string[];
   walkthrough?: WalkthroughStep[];
 }
 
@@ -24,6 +28,7 @@ export const problemGroups = [
   'references',
   'scenes',
   'texts',
+  'fonts',
   'assets',
 ] as const;
 export type ProblemGroup = (typeof problemGroups)[number];
