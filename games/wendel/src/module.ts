@@ -3,6 +3,8 @@
 import './wendel.css';
 import type { GameModule } from 'lumo/runtime';
 import { choosePlatform, type Platform } from 'lumo/services';
+import { locales } from '../locales';
+import { voices } from '../voices';
 import { artOf, assetKey, type ShapeTable } from './art';
 import { wendelDefinition } from './definition';
 import { fonts } from './fonts';
@@ -16,18 +18,6 @@ const media = import.meta.glob<string>('../assets/{scenes,overlays,items,docs,vi
   eager: true,
   import: 'default',
 });
-const recordings = import.meta.glob<string>('../assets/voice/*/*.mp3', { eager: true, import: 'default' });
-
-/** Locale to text key to recording, from the files named `voice/<locale>/<text key>.mp3`. */
-export function voiceTable(files: Record<string, string>): Record<string, Record<string, string>> {
-  const table: Record<string, Record<string, string>> = {};
-  for (const [path, address] of Object.entries(files)) {
-    const [, locale, file] = assetKey(path).split('/');
-    if (locale === undefined || file === undefined) continue;
-    (table[locale] ??= {})[file.replace(/\.mp3$/, '')] = address;
-  }
-  return table;
-}
 
 export function wendelModule(platform: Platform, overrides: Partial<GameModule> = {}): GameModule {
   const files = Object.fromEntries(Object.entries(media).map(([path, address]) => [assetKey(path), address]));
@@ -39,8 +29,8 @@ export function wendelModule(platform: Platform, overrides: Partial<GameModule> 
       puzzles: { 'wendel.phone': PhoneView },
       surfaces: { tv: { component: TvScreen, width: 1900, height: 1070 } },
     },
-    locales: {},
-    voices: voiceTable(recordings),
+    locales,
+    voices,
     fonts,
     platform,
     version: '1.0.7',
