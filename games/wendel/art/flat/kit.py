@@ -42,7 +42,7 @@ def _mesh_from(bm, name):
     return mesh
 
 
-def _bevel(obj, width, segments=2):
+def _bevel(obj, width, segments=1):
     if width > 0:
         mod = obj.modifiers.new("bevel", "BEVEL")
         mod.width = width
@@ -63,7 +63,7 @@ def box(name, size, at, mat, bevel=0.008, rot=(0, 0, 0), origin="bottom"):
     return _bevel(obj, min(bevel, min(size) * 0.45))
 
 
-def cylinder(name, radius, height, at, mat, top=None, segments=32, bevel=0.004, rot=(0, 0, 0)):
+def cylinder(name, radius, height, at, mat, top=None, segments=24, bevel=0.004, rot=(0, 0, 0)):
     """An upright cylinder or cone (top radius) standing on `at`."""
     bm = bmesh.new()
     bmesh.ops.create_cone(
@@ -74,14 +74,14 @@ def cylinder(name, radius, height, at, mat, top=None, segments=32, bevel=0.004, 
     return _bevel(obj, min(bevel, radius * 0.3, height * 0.3))
 
 
-def ball(name, radius, at, mat, scale=(1, 1, 1), rot=(0, 0, 0), segments=24):
+def ball(name, radius, at, mat, scale=(1, 1, 1), rot=(0, 0, 0), segments=16):
     bm = bmesh.new()
     bmesh.ops.create_uvsphere(bm, u_segments=segments, v_segments=segments // 2, radius=radius)
     bmesh.ops.scale(bm, vec=Vector(scale), verts=bm.verts)
     return _link(name, _mesh_from(bm, name), at, rot, mat)
 
 
-def lathe(name, profile, at, mat, segments=32, rot=(0, 0, 0)):
+def lathe(name, profile, at, mat, segments=24, rot=(0, 0, 0)):
     """A turned shape from (radius, height) points, bottom to top (vases, bottles, mugs, lamps)."""
     bm = bmesh.new()
     rings = []

@@ -22,12 +22,13 @@ def light(fade=0.0):
     sun.data.angle = 0.02
 
     sky = (0.7, 0.8, 1.0)
+    # only the sun casts shadows: each shadow-casting lamp costs six shadow renders of the flat per frame
     dim = 1 - 0.6 * fade
     # skylight at the windows (area lights facing into each room)
     lamp("sky/living_w", (0.15, 3.4, 1.6), 60 * dim, sky, kind="AREA", rot=(0, -90, 0), size=(1.4, 1.6))
     lamp("sky/living_s", (2.1, 0.15, 1.6), 50 * dim, sky, kind="AREA", rot=(-90, 0, 0), size=(1.4, 1.4))
     lamp("sky/kitchen", (0.15, 7.7, 1.5), 60 * dim, sky, kind="AREA", rot=(0, -90, 0), size=(1.2, 1.3))
-    lamp("sky/bedroom", (2.6, 15.85, 1.6), 60 * dim, sky, kind="AREA", rot=(90, 0, 0), size=(1.3, 1.4))
+    lamp("sky/bedroom", (3.05, 15.85, 1.6), 35 * dim, sky, kind="AREA", rot=(90, 0, 0), size=(1.3, 1.4))
 
     warm = (1.0, 0.72, 0.45)
     lamp("lamp/living", (2.3, 2.8, 2.2), 70, warm, radius=0.2)
@@ -38,6 +39,9 @@ def light(fade=0.0):
     lamp("lamp/hall_far", (4.25, 10.2, 2.45), 45, warm, radius=0.2)
     lamp("lamp/bedroom", (3.2, 14.0, 2.4), 45, warm, radius=0.2)
     lamp("lamp/nightstand", (3.7, 15.75, 0.95), 12, warm, radius=0.08)
+    for obj in bpy.context.scene.objects:
+        if obj.type == "LIGHT" and obj.data.type != "SUN":
+            obj.data.use_shadow = False
 
 
 def eevee(samples):
@@ -47,7 +51,7 @@ def eevee(samples):
     e.taa_render_samples = samples
     e.use_gtao = True
     e.gtao_distance = 0.6
-    e.use_soft_shadows = True
+    e.use_soft_shadows = False
     e.shadow_cube_size = "512"
     e.shadow_cascade_size = "1024"
     e.use_bloom = False

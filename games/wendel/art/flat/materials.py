@@ -72,9 +72,9 @@ def _wood(g):
     g.link(g.obj, mapping.inputs["Vector"])
     distort = g.node("ShaderNodeTexNoise", Scale=3.0, Detail=6.0)
     g.link(mapping.outputs["Vector"], distort.inputs["Vector"])
-    wave = g.node("ShaderNodeTexWave", wave_type="RINGS", Scale=6.0, Distortion=6.0, Detail=3.0)
+    wave = g.node("ShaderNodeTexWave", wave_type="RINGS", Scale=14.0, Distortion=3.0, Detail=3.0)
     g.link(distort.outputs["Color"], wave.inputs["Vector"])
-    g.ramp(wave.outputs["Fac"], _grey(0.72), _grey(1.12))
+    g.ramp(wave.outputs["Fac"], _grey(0.85), _grey(1.06))
     g.bsdf.inputs["Roughness"].default_value = 0.45
     g.bump(wave.outputs["Fac"], 0.05)
 
@@ -151,7 +151,7 @@ def _sky(g):
     g.ramp(noise, _grey(0.92), _grey(1.05))
     ramp_out = g.bsdf.inputs["Base Color"].links[0].from_socket
     g.link(ramp_out, g.bsdf.inputs["Emission"])
-    g.bsdf.inputs["Emission Strength"].default_value = 1.6
+    g.bsdf.inputs["Emission Strength"].default_value = 0.9
 
 
 _kinds = {

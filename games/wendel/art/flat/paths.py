@@ -6,7 +6,6 @@ import bpy
 from mathutils import Quaternion, Vector
 
 import cameras
-import lights
 
 _extras = []
 
@@ -104,7 +103,7 @@ def _ending(count):
 
 
 def views_of(film):
-    """The views a film passes through, for choosing what part of the flat to render."""
+    """The views a film passes through, the one it ends on last."""
     if film == "wake_up":
         return ["living"]
     if film == "ending":
@@ -158,6 +157,8 @@ def _fade(amount):
         obj.data.energy = base * ((1 - 0.35 * amount) if interior else (1 - 0.85 * amount))
     bg = bpy.context.scene.world.node_tree.nodes["Background"]
     bg.inputs["Strength"].default_value = 0.55 * (1 - 0.7 * amount)
+    if bpy.context.scene.render.engine == "BLENDER_WORKBENCH":
+        bpy.context.scene.view_settings.exposure = 0.45 - 2.4 * amount
 
 
 def reset():
@@ -165,4 +166,3 @@ def reset():
         bpy.data.objects.remove(lid)
     _extras.clear()
     _fade(0.0)
-    lights.eevee(16)

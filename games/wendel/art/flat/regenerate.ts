@@ -66,8 +66,10 @@ const shared = [
 ];
 const roomFile = (scene: string) => `rooms/${views.scenes[scene]?.room}.py`;
 
-const filmSize: [number, number] = [540, 720];
-const fps = 24;
+const filmSize: [number, number] = [432, 576];
+/** "solid" (Blender's workbench shading, minutes for the whole set) or "eevee" (the full evening light). */
+let look = 'solid';
+const fps = 16;
 
 /** Rooms at half the game's nominal size (1792 × 2400); close-ups at half theirs unless that is not whole. */
 function stillSize([w, h]: [number, number]): [number, number] {
@@ -155,15 +157,15 @@ function plan(work: string): Job[] {
     finish: (raw) => webp(raw, join(assets, 'docs', 'earring_macro.webp'), 82),
   });
   const films: [string, string[], number][] = [
-    ['wake_up', ['rooms/living.py', 'paths.py'], 44],
-    ['ending', ['rooms/hall.py', 'paths.py'], 48],
+    ['wake_up', ['rooms/living.py', 'paths.py'], 28],
+    ['ending', ['rooms/hall.py', 'paths.py'], 30],
   ];
   for (const [a, b, via] of views.transitions) {
     for (const [from, to] of [
       [a, b],
       [b, a],
     ] as const) {
-      films.push([`${from}-${to}`, [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via)], 36]);
+      films.push([`${from}-${to}`, [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via)], 20]);
     }
   }
   for (const [film, inputs, frames] of films) {
@@ -178,7 +180,7 @@ function plan(work: string): Job[] {
     });
   }
   return jobs
-    .map((job) => ({ ...job, blender: { ...job.blender, id: job.id, kind: blenderKind(job.kind) } }))
+    .map((job) => ({ ...job, blender: { ...job.blender, id: job.id, kind: blenderKind(job.kind), look } }))
     .map((job) => withPaths(job, work));
 }
 
@@ -254,16 +256,18 @@ async function main() {
   const args = process.argv.slice(2);
   const only = args.includes('--only') ? args[args.indexOf('--only') + 1] : undefined;
   const force = args.includes('--force');
+  look = args.includes('--look') ? (args[args.indexOf('--look') + 1] ?? look) : look;
   const work = mkdtempSync(join(tmpdir(), 'wendel-art-'));
   const record = readRecord();
   const order: Kind[] = ['mask', 'still', 'overlay', 'item', 'macro', 'film'];
   const all = plan(work)
     .filter((job) => only === undefined || job.id.includes(only))
     .sort((a, b) => order.indexOf(a.kind) - order.indexOf(b.kind));
+  // hashed now, before rendering, so edits made while Blender runs count as changes next time
+  const hashes = new Map(all.map((job) => [job.id, hashOf(job)]));
   const pending = all.filter((job) => {
-    const known = record[job.id];
     const output = job.output.split('#')[0] as string;
-    return force || known?.hash !== hashOf(job) || !existsSync(output);
+    return force || record[job.id]?.hash !== hashes.get(job.id) || !existsSync(output);
   });
   console.log(`${all.length - pending.length} of ${all.length} up to date; rendering ${pending.length}`);
   if (pending.length === 0) return;
@@ -313,7 +317,7 @@ async function main() {
       const seconds = Number(match[2]);
       job.finish('');
       done[job.id] = seconds;
-      record[job.id] = { hash: hashOf(job), seconds };
+      record[job.id] = { hash: hashes.get(job.id) ?? '', seconds };
       writeFileSync(recordFile, JSON.stringify(record, null, 2) + '\n');
       const left = pending.filter((j) => !(j.id in done)).reduce((sum, j) => sum + estimate(j), 0);
       const count = Object.keys(done).length;

@@ -54,7 +54,16 @@ def _room_of(obj):
     return rest.split("/")[0].split("_")[0] if first in ("lamp", "sky") else first
 
 
-def _visibility(hidden=(), mask=False, views=()):
+def _staged(view):
+    """Groups that only some views show (the fridge stands open only when looked into)."""
+    only = cameras.VIEWS.get("onlyIn", {})
+    never = cameras.VIEWS.get("notIn", {})
+    return [g for g, shown in only.items() if view not in shown] + [g for g, hidden in never.items() if view in hidden]
+
+
+def _visibility(hidden=(), mask=False, views=(), see_through=False):
+    """Hides the groups asked for, the staging of the last view, and rooms the views cannot see."""
+    hidden = list(hidden) + (_staged(views[-1]) if views else [])
     hidden_objects = {o.name for group in hidden for o in members(group)}
     near = set().union(*(NEAR[cameras.VIEWS["scenes"][v]["room"]] for v in views)) if views else None
     for obj in bpy.context.scene.objects:
@@ -64,7 +73,7 @@ def _visibility(hidden=(), mask=False, views=()):
             off = True
         if name.endswith(MASK_ONLY) or "/zone/" in name:
             off = off or not mask
-        if mask and any(part in name for part in SEE_THROUGH):
+        if (mask and any(part in name for part in SEE_THROUGH)) or (see_through and "/pane" in name):
             off = True
         obj.hide_render = off
 
@@ -75,9 +84,65 @@ def _camera(view):
     return cam
 
 
+def _look(job):
+    """Eevee for the full evening light; "solid" is Blender's fast workbench shading of the same model
+    (object colours, studio light turned to the sun, shadows and cavity), for machines without the time."""
+    if job.get("look", "eevee") == "eevee":
+        lights.eevee(job.get("samples", 16))
+        return
+    scene = bpy.context.scene
+    scene.render.engine = "BLENDER_WORKBENCH"
+    shading = scene.display.shading
+    shading.light = "STUDIO"
+    shading.studio_light = "studio.sl"
+    shading.studiolight_rotate_z = math.radians(160)
+    shading.color_type = "OBJECT"
+    shading.show_shadows = True
+    shading.shadow_intensity = 0.45
+    shading.show_cavity = True
+    shading.cavity_type = "BOTH"
+    shading.cavity_ridge_factor = 0.6
+    shading.cavity_valley_factor = 1.0
+    shading.curvature_ridge_factor = 0.6
+    shading.curvature_valley_factor = 0.8
+    shading.show_specular_highlight = True
+    shading.show_object_outline = False
+    shading.use_dof = True
+    scene.display.light_direction = (-0.55, -0.35, 0.75)
+    scene.display.shadow_shift = 0.05
+    scene.display.shadow_focus = 0.4
+    scene.display.render_aa = job.get("aa", "FXAA")
+    scene.world.color = (0.55, 0.5, 0.45)
+    scene.view_settings.view_transform = "Filmic"
+    scene.view_settings.look = "Medium High Contrast"
+    scene.view_settings.exposure = 0.45
+
+
+def _solid(job):
+    return job.get("look", "eevee") != "eevee"
+
+
 def still(job):
-    lights.eevee(job.get("samples", 16))
-    _visibility(job.get("hide", []), views=[job["view"]])
+    _look(job)
+    _visibility(job.get("hide", []), views=[job["view"]], see_through=_solid(job))
+    _camera(job["view"])
+    _output(job["out"], *job["size"])
+    bpy.ops.render.render(write_still=True)
+
+
+def preview(job):
+    """A quick solid-colour look at a view, for framing cameras before paying for a real render."""
+    scene = bpy.context.scene
+    scene.render.engine = "BLENDER_WORKBENCH"
+    shading = scene.display.shading
+    shading.light = "STUDIO"
+    shading.color_type = "OBJECT"
+    shading.show_shadows = True
+    shading.show_cavity = True
+    scene.display.render_aa = "8"
+    scene.view_settings.view_transform = "Standard"
+    scene.world.color = (0.6, 0.65, 0.7)
+    _visibility(views=[job["view"]])
     _camera(job["view"])
     _output(job["out"], *job["size"])
     bpy.ops.render.render(write_still=True)
@@ -158,7 +223,7 @@ def _look_at(cam, target, offset, lens):
 
 def item(job):
     """The group alone, seen from above at an angle, filling most of a square transparent picture."""
-    lights.eevee(job.get("samples", 16))
+    _look(job)
     objs = members(job["group"])
     keep = {o.name for o in objs}
     for obj in bpy.context.scene.objects:
@@ -175,8 +240,8 @@ def item(job):
 
 
 def macro(job):
-    lights.eevee(job.get("samples", 16))
-    _visibility(views=["hall_sideboard"])
+    _look(job)
+    _visibility(views=["hall_sideboard"], see_through=_solid(job))
     low, high = _bounds(members(job["group"]))
     centre = (low + high) / 2
     cam = _camera("hall_sideboard")
@@ -190,8 +255,8 @@ def macro(job):
 
 
 def film(job):
-    lights.eevee(job.get("samples", 8))
-    _visibility(views=paths.views_of(job["film"]))
+    _look(job)
+    _visibility(views=paths.views_of(job["film"]), see_through=_solid(job))
     frames = paths.frames(job["film"], job["frames"])
     cam = _camera("living")
     os.makedirs(job["out"], exist_ok=True)
@@ -203,7 +268,7 @@ def film(job):
     paths.reset()
 
 
-KINDS = {"still": still, "mask": mask, "item": item, "macro": macro, "film": film}
+KINDS = {"preview": preview, "still": still, "mask": mask, "item": item, "macro": macro, "film": film}
 
 
 def main():

@@ -15,7 +15,7 @@ def build(views):
     wall("bedroom/wall", (1.0, 12.0), (1.0, 16.0), 2.6, WALL)
     wall("bedroom/wall", (1.0, 16.0), (5.25, 16.0), 2.6, WALL, holes=[(1.6, 0.9, 0.95, 1.4)])
     window("bedroom/window", (2.6, 16.0), 0.95, 0.9, 1.4, facing=-1)
-    box("bedroom/window/curtain", (0.3, 0.06, 1.9), (2.45, 15.9, 0.55), "fabric:#e8d0d8", bevel=0.02)
+    box("bedroom/window/curtain", (0.16, 0.06, 1.9), (2.53, 15.9, 0.55), "fabric:#e8d0d8", bevel=0.02)
     box("bedroom/window/curtain", (0.3, 0.06, 1.9), (3.7, 15.9, 0.55), "fabric:#e8d0d8", bevel=0.02)
     desk()
     calendar()
@@ -36,45 +36,46 @@ def desk():
         box("bedroom/desk/side", (0.03, 0.56, 0.72), (x, 15.67, 0), "paint:#f0f0f0", bevel=0.004)
     box("bedroom/desk/drawers", (0.4, 0.54, 0.5), (2.45, 15.67, 0.2), "paint:#f0f0f0", bevel=0.006)
     z = 0.75
-    box("bedroom/laptop", (0.34, 0.24, 0.015), (2.0, 15.58, z), "metal:#b8bcc0", bevel=0.004)
-    box("bedroom/laptop/screen", (0.34, 0.012, 0.23), (2.0, 15.71, z + 0.01), "metal:#b8bcc0", bevel=0.004, rot=(-12, 0, 0))
-    box("bedroom/laptop/display", (0.31, 0.002, 0.2), (2.0, 15.7, z + 0.025), "glow:#2a3a5a", bevel=0.0, rot=(-12, 0, 0))
+    # back row: books, pencils, the open laptop, the piggy bank and flowers; front row: folder with the
+    # headphones on it, the phone with its cable to the power strip
+    box("bedroom/laptop", (0.34, 0.24, 0.015), (2.05, 15.72, z), "metal:#b8bcc0", bevel=0.004)
+    box("bedroom/laptop/screen", (0.34, 0.012, 0.23), (2.05, 15.85, z + 0.01), "metal:#b8bcc0", bevel=0.004, rot=(-12, 0, 0))
+    box("bedroom/laptop/display", (0.31, 0.002, 0.2), (2.05, 15.84, z + 0.025), "glow:#2a3a5a", bevel=0.0, rot=(-12, 0, 0))
     for k, colour in enumerate(["#3a5a8a", "#c84a3a", "#e8c050", "#4a8a5a"]):
-        box("bedroom/books", (0.2, 0.26, 0.035), (1.55, 15.78, z + 0.036 * k), "paper:" + colour, bevel=0.004, rot=(0, 0, 4 * k - 6))
-    box("bedroom/book2", (0.17, 0.23, 0.025), (2.33, 15.42, z), "paper:#8a3aa8", bevel=0.004, rot=(0, 0, -20))
-    box("bedroom/folder", (0.24, 0.31, 0.02), (1.62, 15.47, z), "plastic:#2a9a8a", bevel=0.004, rot=(0, 0, 8))
-    ring("bedroom/headphones", 0.08, 0.01, (2.3, 15.78, z + 0.08), "plastic:#f0f0f0", rot=(80, 0, 10))
-    for dx in (-0.08, 0.08):
-        cylinder("bedroom/headphones/cup", 0.04, 0.03, (2.3 + dx, 15.78, z), "plastic:#e84a8a")
-    lathe("bedroom/pencils", [(0.0, 0), (0.035, 0), (0.035, 0.1), (0.0, 0.1)], (1.78, 15.84, z), "ceramic:#e8a03a")
+        box("bedroom/books", (0.2, 0.26, 0.035), (1.52, 15.78, z + 0.036 * k), "paper:" + colour, bevel=0.004, rot=(0, 0, 4 * k - 6))
+    box("bedroom/book2", (0.17, 0.23, 0.025), (1.53, 15.78, z + 0.144), "paper:#8a3aa8", bevel=0.004, rot=(0, 0, -14))
+    box("bedroom/folder", (0.22, 0.3, 0.02), (1.66, 15.5, z), "plastic:#2a9a8a", bevel=0.004, rot=(0, 0, 8))
+    ring("bedroom/headphones", 0.075, 0.01, (1.66, 15.5, z + 0.035), "plastic:#f0f0f0", rot=(0, 0, 10))
+    for dx in (-0.075, 0.075):
+        cylinder("bedroom/headphones/cup", 0.04, 0.03, (1.66 + dx, 15.5, z + 0.02), "plastic:#e84a8a")
+    lathe("bedroom/pencils", [(0.0, 0), (0.035, 0), (0.035, 0.1), (0.0, 0.1)], (1.76, 15.88, z), "ceramic:#e8a03a")
     for k in range(5):
         a = math.radians(72 * k)
-        tube("bedroom/pencils/pencil", [(1.78, 15.84, z + 0.02), (1.78 + 0.02 * math.cos(a), 15.84 + 0.02 * math.sin(a), z + 0.17)], 0.004, "paint:" + ["#d83a3a", "#3a8ad8", "#e8c83a", "#3ab85a", "#8a3ad8"][k])
-    lathe("bedroom/flowers", [(0.0, 0), (0.03, 0), (0.04, 0.08), (0.02, 0.14), (0.0, 0.14)], (2.47, 15.86, z), "glass:#b8d8e0")
+        tube("bedroom/pencils/pencil", [(1.76, 15.88, z + 0.02), (1.76 + 0.02 * math.cos(a), 15.88 + 0.02 * math.sin(a), z + 0.17)], 0.004, "paint:" + ["#d83a3a", "#3a8ad8", "#e8c83a", "#3ab85a", "#8a3ad8"][k])
+    lathe("bedroom/flowers", [(0.0, 0), (0.03, 0), (0.04, 0.08), (0.02, 0.14), (0.0, 0.14)], (2.5, 15.88, z), "glass:#b8d8e0")
     for k in range(4):
-        tube("bedroom/flowers/stem", [(2.47, 15.86, z + 0.1), (2.45 + 0.015 * k, 15.86, z + 0.26 + 0.02 * k)], 0.003, "leaf:#4a7a3a")
-        ball("bedroom/flowers/bloom", 0.025, (2.45 + 0.015 * k, 15.86, z + 0.28 + 0.02 * k), "plastic:" + ["#f0e040", "#e86a8a", "#f0f0f0", "#e8802a"][k])
-    ball("bedroom/pig", 0.05, (2.2, 15.86, z + 0.045), "ceramic:#f0a0b0", scale=(1.3, 1, 0.9))
-    cylinder("bedroom/pig/snout", 0.018, 0.015, (2.265, 15.86, z + 0.045), "ceramic:#e88898", rot=(0, 90, 0))
+        tube("bedroom/flowers/stem", [(2.5, 15.88, z + 0.1), (2.48 + 0.015 * k, 15.88, z + 0.26 + 0.02 * k)], 0.003, "leaf:#4a7a3a")
+        ball("bedroom/flowers/bloom", 0.025, (2.48 + 0.015 * k, 15.88, z + 0.28 + 0.02 * k), "plastic:" + ["#f0e040", "#e86a8a", "#f0f0f0", "#e8802a"][k])
+    ball("bedroom/pig", 0.05, (2.34, 15.84, z + 0.045), "ceramic:#f0a0b0", scale=(1.3, 1, 0.9))
+    cylinder("bedroom/pig/snout", 0.018, 0.015, (2.405, 15.84, z + 0.045), "ceramic:#e88898", rot=(0, 90, 0))
     for dx in (-0.04, 0.04):
         for dy in (-0.025, 0.025):
-            cylinder("bedroom/pig/leg", 0.01, 0.02, (2.2 + dx, 15.86 + dy, z), "ceramic:#f0a0b0")
-    box("bedroom/frame_desk", (0.13, 0.015, 0.17), (1.8, 15.68, z), "wood:#c85a8a", bevel=0.004, rot=(-10, 0, 10))
-    card("bedroom/frame_desk/photo", (0.1, 0.13), (1.8, 15.671, z + 0.09), "paper:#8ab0d0", rot=(80, 0, 10))
-    # the old phone lying on its face, charger cable running to the power strip behind the books
-    box("bedroom/phone", (0.055, 0.11, 0.018), (1.83, 15.47, z), "plastic:#3a3a44", bevel=0.006, rot=(0, 0, 25))
-    box("bedroom/phone/keys", (0.045, 0.05, 0.002), (1.824, 15.455, z + 0.018), "plastic:#8a8a94", bevel=0.0, rot=(0, 0, 25))
-    box("bedroom/power_strip", (0.32, 0.06, 0.04), (2.12, 15.9, z), "plastic:#f2f2f2", bevel=0.01)
+            cylinder("bedroom/pig/leg", 0.01, 0.02, (2.34 + dx, 15.84 + dy, z), "ceramic:#f0a0b0")
+    box("bedroom/frame_desk", (0.13, 0.015, 0.17), (1.72, 15.7, z), "wood:#c85a8a", bevel=0.004, rot=(-10, 0, 10))
+    card("bedroom/frame_desk/photo", (0.1, 0.13), (1.72, 15.691, z + 0.09), "paper:#8ab0d0", rot=(80, 0, 10))
+    box("bedroom/phone", (0.055, 0.11, 0.018), (1.87, 15.48, z), "plastic:#3a3a44", bevel=0.006, rot=(0, 0, 25))
+    box("bedroom/phone/keys", (0.045, 0.05, 0.002), (1.864, 15.465, z + 0.018), "plastic:#8a8a94", bevel=0.0, rot=(0, 0, 25))
+    box("bedroom/power_strip", (0.06, 0.3, 0.04), (2.3, 15.52, z), "plastic:#f2f2f2", bevel=0.01)
     for k in range(4):
-        box("bedroom/power_strip/outlet", (0.04, 0.003, 0.03), (2.0 + 0.08 * k, 15.869, z + 0.005), "plastic:#d0d0d0", bevel=0.0)
-    tube("bedroom/cables", [(1.85, 15.52, z + 0.01), (1.92, 15.62, z + 0.004), (2.06, 15.66, z + 0.004), (2.1, 15.8, z + 0.004), (2.04, 15.87, z + 0.02)], 0.004, "plastic:#1a1a1a")
-    tube("bedroom/cables/knot", [(2.0, 15.62, z + 0.004), (2.12, 15.58, z + 0.01), (2.16, 15.66, z + 0.02), (2.1, 15.7, z + 0.006), (2.02, 15.66, z + 0.015)], 0.004, "plastic:#f0f0f0")
-    card("bedroom/checklist", (0.15, 0.2), (2.28, 15.94, 1.22), "paper:#fafaf2", rot=(90, 0, 3))
+        box("bedroom/power_strip/outlet", (0.03, 0.04, 0.003), (2.3, 15.4 + 0.075 * k, z + 0.04), "plastic:#d0d0d0", bevel=0.0)
+    tube("bedroom/cables", [(1.9, 15.52, z + 0.01), (1.98, 15.5, z + 0.004), (2.1, 15.44, z + 0.004), (2.2, 15.5, z + 0.004), (2.27, 15.44, z + 0.02)], 0.005, "plastic:#1a1a1a")
+    tube("bedroom/cables/knot", [(2.02, 15.47, z + 0.004), (2.1, 15.53, z + 0.01), (2.16, 15.45, z + 0.02), (2.08, 15.42, z + 0.006), (2.04, 15.5, z + 0.015)], 0.005, "plastic:#f0f0f0")
+    card("bedroom/checklist", (0.13, 0.17), (2.42, 15.94, 1.2), "paper:#fafaf2", rot=(90, 0, 3))
     for k in range(5):
-        card("bedroom/checklist/line", (0.1, 0.006), (2.29, 15.936, 1.29 - 0.03 * k), "paint:#4a4a8a", rot=(90, 0, 3))
-    card("bedroom/wall_art", (0.26, 0.34), (2.48, 15.94, 1.55), "paper:#f0e0c8", rot=(90, 0, 0))
+        card("bedroom/checklist/line", (0.09, 0.006), (2.43, 15.936, 1.26 - 0.025 * k), "paint:#4a4a8a", rot=(90, 0, 3))
+    card("bedroom/wall_art", (0.22, 0.28), (2.18, 15.94, 1.46), "paper:#f0e0c8", rot=(90, 0, 0))
     for k, colour in enumerate(["#e8605a", "#5aa0e8", "#f0c030"]):
-        ball("bedroom/wall_art/sun", 0.05 - 0.01 * k, (2.44 + 0.04 * k, 15.935, 1.6 - 0.06 * k), "paint:" + colour, scale=(1, 0.05, 1))
+        ball("bedroom/wall_art/sun", 0.045 - 0.01 * k, (2.14 + 0.04 * k, 15.935, 1.5 - 0.05 * k), "paint:" + colour, scale=(1, 0.05, 1))
     polygon_slab("bedroom/chair", [(0, 0), (0.44, 0), (0.44, 0.42), (0, 0.42)], 0.05, (1.78, 14.95, 0.45), "fabric:#4a6a8a")
     box("bedroom/chair/back", (0.44, 0.05, 0.45), (2.0, 14.92, 0.5), "fabric:#4a6a8a", bevel=0.02)
     cylinder("bedroom/chair/column", 0.025, 0.4, (2.0, 15.16, 0.05), "metal:#3a3a3a")
@@ -134,9 +135,10 @@ def bed():
     lathe("bedroom/basket", [(0.0, 0), (0.2, 0), (0.23, 0.4), (0.0, 0.4)], (3.7, 13.45, 0), "wood:#c8a878")
     box("bedroom/basket/laundry", (0.3, 0.3, 0.08), (3.7, 13.45, 0.36), "fabric:#6a8ab0", bevel=0.04)
     # the wardrobe by the door
-    box("bedroom/wardrobe", (0.65, 0.6, 2.0), (4.83, 12.4, 0), "paint:#f2ede4", bevel=0.01)
-    for dx in (-0.16, 0.16):
-        box("bedroom/wardrobe/door", (0.31, 0.02, 1.9), (4.83 + dx, 12.71, 0.05), "paint:#f8f4ec", bevel=0.006)
+    box("bedroom/wardrobe", (0.6, 1.0, 2.0), (4.85, 12.75, 0), "paint:#f2ede4", bevel=0.01)
+    for dy in (-0.245, 0.245):
+        box("bedroom/wardrobe/door", (0.02, 0.48, 1.9), (4.54, 12.75 + dy, 0.05), "paint:#f8f4ec", bevel=0.006)
+        box("bedroom/wardrobe/knob", (0.02, 0.02, 0.12), (4.52, 12.75 + dy * 0.12, 1.0), "metal:#c8c8c8")
     # her drawings pinned above the bed
     drawings = [("boat", 13.98, 1.3, "#a8d0f0"), ("flowers", 14.34, 1.3, "#f0f0d0"), ("watch", 13.98, 1.62, "#f8f4e8"), ("ring", 14.34, 1.62, "#f0e8f0")]
     for name, y, z, colour in drawings:
@@ -158,10 +160,14 @@ def bed():
 def nightstand():
     x0, x1, y0, y1 = 3.42, 3.9, 15.5, 15.95
     z = 0.55
-    box("bedroom/nightstand", (x1 - x0, y1 - y0, z - 0.05), ((x0 + x1) / 2, (y0 + y1) / 2, 0.05), "wood:#e8d8c0", bevel=0.01)
-    box("bedroom/magazines", (0.24, 0.3, 0.05), ((x0 + x1) / 2, (y0 + y1) / 2, 0.12), "paper:#e85a7a", bevel=0.004, rot=(0, 0, 5))
-    box("bedroom/magazines/top", (0.22, 0.29, 0.008), ((x0 + x1) / 2, (y0 + y1) / 2, 0.17), "paper:#5ab8e8", bevel=0.002, rot=(0, 0, -4))
-    box("bedroom/nightstand/shelf", (x1 - x0 - 0.04, y1 - y0 - 0.04, 0.02), ((x0 + x1) / 2, (y0 + y1) / 2, 0.3), "wood:#e8d8c0", bevel=0.004)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    box("bedroom/nightstand", (x1 - x0, y1 - y0, 0.03), (cx, cy, z - 0.03), "wood:#e8d8c0", bevel=0.006)
+    box("bedroom/nightstand/bottom", (x1 - x0, y1 - y0, 0.03), (cx, cy, 0.06), "wood:#e8d8c0", bevel=0.006)
+    box("bedroom/nightstand/back", (x1 - x0, 0.02, z - 0.06), (cx, y1 - 0.01, 0.06), "wood:#d8c8b0", bevel=0.0)
+    for x in (x0 + 0.015, x1 - 0.015):
+        box("bedroom/nightstand/side", (0.03, y1 - y0, z - 0.03), (x, cy, 0.0), "wood:#e8d8c0", bevel=0.006)
+    box("bedroom/magazines", (0.24, 0.3, 0.05), (cx, cy, 0.09), "paper:#e85a7a", bevel=0.004, rot=(0, 0, 5))
+    box("bedroom/magazines/top", (0.22, 0.29, 0.008), (cx, cy, 0.14), "paper:#5ab8e8", bevel=0.002, rot=(0, 0, -4))
     lathe("bedroom/lamp", [(0.0, 0), (0.06, 0), (0.06, 0.02), (0.012, 0.03), (0.012, 0.22), (0.0, 0.22)], (3.8, 15.82, z), "ceramic:#f0d8a0")
     lathe("bedroom/lamp/shade", [(0.11, 0), (0.07, 0.14), (0.0, 0.14)], (3.8, 15.82, z + 0.2), "fabric:#f6ecd8")
     polygon_slab("bedroom/fox", [(0, 0), (0.09, 0), (0.1, 0.05), (0.12, 0.09), (0.09, 0.08), (0.07, 0.11), (0.05, 0.08), (0.0, 0.05)], 0.03, (3.58, 15.85, z), "ceramic:#e07a2a", rot=(90, 0, 0))
@@ -183,12 +189,12 @@ def nightstand():
 
 def rest():
     # floor mirror leaning on the west wall with the jeans thrown over it
-    box("bedroom/mirror", (0.06, 0.55, 1.6), (1.08, 14.75, 0), "wood:#f0f0f0", bevel=0.01, rot=(0, -5, 0))
-    box("bedroom/mirror/glass", (0.005, 0.47, 1.5), (1.115, 14.75, 0.05), "metal:#dce4e8", bevel=0.0, rot=(0, -5, 0))
+    box("bedroom/mirror", (0.06, 0.55, 1.6), (1.1, 14.75, 0), "wood:#f0f0f0", bevel=0.01, rot=(0, 5, 0))
+    box("bedroom/mirror/glass", (0.005, 0.47, 1.5), (1.135, 14.75, 0.05), "metal:#dce4e8", bevel=0.0, rot=(0, 5, 0))
     denim = "fabric:#4a6a9a"
-    box("bedroom/jeans_mirror", (0.14, 0.36, 0.05), (1.16, 14.75, 1.56), denim, bevel=0.02)
-    tube("bedroom/jeans_mirror/leg", [(1.2, 14.65, 1.6), (1.24, 14.64, 1.3), (1.25, 14.62, 0.95)], 0.065, denim)
-    tube("bedroom/jeans_mirror/leg", [(1.2, 14.85, 1.6), (1.23, 14.87, 1.35), (1.24, 14.88, 1.05)], 0.065, denim)
+    box("bedroom/jeans_mirror", (0.14, 0.36, 0.05), (1.27, 14.75, 1.56), denim, bevel=0.02)
+    tube("bedroom/jeans_mirror/leg", [(1.3, 14.65, 1.6), (1.33, 14.64, 1.3), (1.34, 14.62, 0.95)], 0.065, denim)
+    tube("bedroom/jeans_mirror/leg", [(1.3, 14.85, 1.6), (1.32, 14.87, 1.35), (1.33, 14.88, 1.05)], 0.065, denim)
     card("bedroom/poster", (0.5, 0.7), (1.06, 15.4, 1.55), "paper:#2a2a4a", rot=(90, 0, 90))
     for k, colour in enumerate(["#f0c040", "#e84a8a", "#4ae0e8"]):
         ball("bedroom/poster/star", 0.05, (1.065, 15.3 + 0.1 * k, 1.5 + 0.12 * k), "paint:" + colour, scale=(0.05, 1, 1))

@@ -16,10 +16,10 @@ def build(views):
     wall("hall/wall", (4.6, 5.5), (5.25, 5.5), 2.6, "wallpaper:#e2d6bf")
     wall("hall/wall", (5.2, 5.5), (5.2, 12.0), 2.6, "wallpaper:#e2d6bf")
     wall("hall/wall", (1.0, 12.0), (5.25, 12.0), 2.6, "wallpaper:#e2d6bf", holes=[(2.4, 0, 0.82, 2.05)])
-    door("hall/door_bedroom", (3.81, 12.0), 0.82, swing=75)
+    door("hall/door_bedroom", (3.81, 12.0), 0.82, swing=-75)
     bathroom()
-    box("hall/switch", (0.012, 0.085, 0.085), (5.19, 7.8, 1.05), "plastic:#f2efe8", bevel=0.006, origin="centre")
-    box("hall/switch/rocker", (0.012, 0.05, 0.05), (5.18, 7.8, 1.05), "plastic:#fbfaf6", bevel=0.006, origin="centre")
+    box("hall/switch", (0.012, 0.085, 0.085), (5.145, 9.2, 1.1), "plastic:#f2efe8", bevel=0.006, origin="centre")
+    box("hall/switch/rocker", (0.012, 0.05, 0.05), (5.135, 9.2, 1.1), "plastic:#fbfaf6", bevel=0.006, origin="centre")
     coats()
     corridor()
     sideboard()
@@ -30,12 +30,12 @@ def build(views):
 
 
 def bathroom():
-    box("hall/bathroom", (0.05, 0.8, 2.02), (5.17, 8.4, 0.0), "paint:#f1ede4", bevel=0.006)
+    box("hall/bathroom", (0.05, 0.8, 2.02), (5.13, 8.4, 0.0), "paint:#f1ede4", bevel=0.006)
     for y in (7.97, 8.83):
-        box("hall/bathroom/frame", (0.06, 0.06, 2.06), (5.16, y, 0), "paint:#ece7dc", bevel=0.004)
-    box("hall/bathroom/frame", (0.06, 0.92, 0.06), (5.16, 8.4, 2.02), "paint:#ece7dc", bevel=0.004)
-    cylinder("hall/bathroom/handle", 0.012, 0.12, (5.12, 8.1, 1.02), "metal:#b8b8b8", rot=(90, 0, 0))
-    box("hall/bathroom/sign", (0.01, 0.12, 0.12), (5.14, 8.4, 1.55), "ceramic:#3a7ab0", bevel=0.01, origin="centre")
+        box("hall/bathroom/frame", (0.06, 0.06, 2.06), (5.13, y, 0), "paint:#ece7dc", bevel=0.004)
+    box("hall/bathroom/frame", (0.06, 0.92, 0.06), (5.13, 8.4, 2.02), "paint:#ece7dc", bevel=0.004)
+    cylinder("hall/bathroom/handle", 0.012, 0.12, (5.09, 8.1, 1.02), "metal:#b8b8b8", rot=(90, 0, 0))
+    box("hall/bathroom/sign", (0.01, 0.12, 0.12), (5.1, 8.4, 1.55), "ceramic:#3a7ab0", bevel=0.01, origin="centre")
 
 
 def coats():
@@ -114,47 +114,66 @@ def sideboard():
             cylinder("hall/sideboard/foot", 0.02, 0.1, (x, y, 0), "wood:#3a2418")
 
     def on_top(u, v):
+        """The point of the top under (u, v) of the sideboard photo: the layout follows the photo."""
         origin, direction = ray("hall_sideboard", u, v)
-        t = (TOP_Z - origin.z) / direction.z
-        return origin + direction * t
+        return origin + direction * ((TOP_Z - origin.z) / direction.z)
 
-    sc = on_top(0.33, 0.89)
-    scissors(sc.x, sc.y, TOP_Z)
-    ea = on_top(0.377, 0.785)
-    earring("hall/earring_real", (ea.x, ea.y, TOP_Z + 0.004))
-    # the rest of the top, back to front; nothing else enters the two patch rectangles
-    box("hall/box", (0.16, 0.2, 0.09), (5.06, 9.62, TOP_Z), "wood:#c89a5a", bevel=0.01, rot=(0, 0, 8))
-    box("hall/box/lid", (0.17, 0.21, 0.015), (5.06, 9.62, TOP_Z + 0.09), "wood:#a87a4a", bevel=0.006, rot=(0, 0, 8))
-    box("hall/frame", (0.02, 0.2, 0.26), (5.14, 10.28, TOP_Z), "wood:#8a5a2a", bevel=0.006, rot=(0, -8, 0))
-    card("hall/frame/photo", (0.16, 0.22), (5.125, 10.28, TOP_Z + 0.13), "paper:#6a8ab0", rot=(90, -8, 90))
+    def put(u, v, lift=0.0):
+        p = on_top(u, v)
+        return (p.x, p.y, TOP_Z + lift)
+
+    sc = on_top(0.33, 0.9)
+    scissors(sc.x, sc.y, TOP_Z, 130)
+    earring("hall/earring_real", put(0.377, 0.785, 0.004))
+    # the rest of the top, back row to front row; nothing but the earring enters its patch rectangle
+    x, y, z = put(0.78, 0.685)
+    box("hall/box", (0.12, 0.15, 0.08), (x, y, z), "wood:#c89a5a", bevel=0.01, rot=(0, 0, 8))
+    box("hall/box/lid", (0.13, 0.16, 0.014), (x, y, z + 0.08), "wood:#a87a4a", bevel=0.006, rot=(0, 0, 8))
+    x, y, z = put(0.56, 0.672)
+    box("hall/frame", (0.02, 0.15, 0.2), (x, y, z), "wood:#8a5a2a", bevel=0.006, rot=(0, -8, 0))
+    card("hall/frame/photo", (0.12, 0.16), (x - 0.012, y, z + 0.1), "paper:#6a8ab0", rot=(90, -8, 90))
     for k, colour in enumerate(["#e8c8a0", "#3a5a3a"]):
-        ball("hall/frame/photo/figure", 0.03, (5.118, 10.24 + 0.08 * k, TOP_Z + 0.12 + 0.03 * k), "paint:" + colour, scale=(0.1, 1, 1.6))
-    tree((5.1, 9.95, TOP_Z))
-    lathe("hall/bowl", [(0.0, 0), (0.04, 0), (0.09, 0.05), (0.085, 0.055), (0.0, 0.012)], (5.02, 9.42, TOP_Z), "ceramic:#3a7a8a")
+        ball("hall/frame/photo/figure", 0.022, (x - 0.016, y - 0.03 + 0.06 * k, z + 0.09 + 0.02 * k), "paint:" + colour, scale=(0.1, 1, 1.6))
+    tree(put(0.24, 0.69))
+    x, y, z = put(0.92, 0.71)
+    polygon_slab("hall/rabbit", [(0, 0), (0.06, 0), (0.07, 0.04), (0.045, 0.07), (0.04, 0.12), (0.03, 0.075), (0.015, 0.07), (0.0, 0.04)], 0.03, (x, y, z), "ceramic:#f0ece4", rot=(90, 0, -90))
+    x, y, z = put(0.09, 0.77)
+    lathe("hall/bowl", [(0.0, 0), (0.035, 0), (0.075, 0.04), (0.07, 0.045), (0.0, 0.01)], (x, y, z), "ceramic:#3a7a8a")
     for k in range(2):
-        ring("hall/hoops", 0.022, 0.0025, (5.0 + 0.02 * k, 9.41 + 0.02 * k, TOP_Z + 0.03 + 0.006 * k), "metal:#e0c060", rot=(30, 10 * k, 0))
-    polygon_slab("hall/rabbit", [(0, 0), (0.08, 0), (0.09, 0.05), (0.06, 0.09), (0.05, 0.16), (0.04, 0.1), (0.02, 0.09), (0.0, 0.05)], 0.035, (5.13, 10.08, TOP_Z), "ceramic:#f0ece4", rot=(90, 0, -90))
-    glasses((4.93, 9.74, TOP_Z))
-    cylinder("hall/thread", 0.018, 0.035, (4.9, 10.36, TOP_Z), "fabric:#8a2a5a")
-    cylinder("hall/thread/cap", 0.022, 0.004, (4.9, 10.36, TOP_Z + 0.035), "wood:#c8a070")
-    cylinder("hall/thread/cap", 0.022, 0.004, (4.9, 10.36, TOP_Z), "wood:#c8a070")
-    box("hall/lid", (0.11, 0.11, 0.012), (5.07, 10.45, TOP_Z), "plastic:#e84a6a", bevel=0.004, rot=(0, 0, 20))
-    box("hall/bb", (0.03, 0.11, 0.025), (4.98, 10.18, TOP_Z), "plastic:#f4d8c8", bevel=0.01, rot=(0, 0, 15))
-    box("hall/punch", (0.1, 0.14, 0.06), (5.12, 9.8, TOP_Z), "metal:#4a4a52", bevel=0.01)
-    tube("hall/cables", [(5.18, 9.36, TOP_Z + 0.005), (5.05, 9.38, TOP_Z + 0.006), (5.0, 9.5, TOP_Z + 0.006), (5.12, 9.55, TOP_Z + 0.006), (5.18, 9.6, TOP_Z + 0.3)], 0.005, "plastic:#1a1a1a")
-    polygon_slab("hall/zigzag", [(0, 0), (0.02, 0.03), (0.04, 0), (0.06, 0.03), (0.08, 0), (0.1, 0.03), (0.1, 0.045), (0.08, 0.015), (0.06, 0.045), (0.04, 0.015), (0.02, 0.045), (0.0, 0.015)], 0.006, (4.94, 10.0, TOP_Z), "plastic:#e8b020", rot=(0, 0, 60))
+        ring("hall/hoops", 0.02, 0.0025, (x + 0.01 * k, y + 0.015 * k, z + 0.025 + 0.006 * k), "metal:#e0c060", rot=(30, 10 * k, 0))
+    glasses(put(0.64, 0.765))
+    x, y, z = put(0.85, 0.79)
+    cylinder("hall/thread", 0.016, 0.032, (x, y, z), "fabric:#8a2a5a")
+    cylinder("hall/thread/cap", 0.02, 0.004, (x, y, z + 0.032), "wood:#c8a070")
+    cylinder("hall/thread/cap", 0.02, 0.004, (x, y, z), "wood:#c8a070")
+    x, y, z = put(0.97, 0.8)
+    box("hall/punch", (0.12, 0.07, 0.05), (x, y, z), "metal:#4a4a52", bevel=0.01)
+    x, y, z = put(0.72, 0.9)
+    box("hall/lid", (0.07, 0.07, 0.01), (x, y, z), "plastic:#e84a6a", bevel=0.004, rot=(0, 0, 20))
+    x, y, z = put(0.88, 0.9)
+    box("hall/bb", (0.025, 0.08, 0.02), (x, y, z), "plastic:#f4d8c8", bevel=0.008, rot=(0, 0, 15))
+    x, y, z = put(0.56, 0.93)
+    polygon_slab("hall/zigzag", [(0, 0), (0.015, 0.02), (0.03, 0), (0.045, 0.02), (0.06, 0), (0.075, 0.02), (0.075, 0.032), (0.06, 0.012), (0.045, 0.032), (0.03, 0.012), (0.015, 0.032), (0.0, 0.012)], 0.005, (x, y, z), "plastic:#e8b020", rot=(0, 0, 60))
+    a, b, c = put(0.99, 0.84, 0.005), put(0.9, 0.96, 0.005), put(0.98, 1.02, 0.005)
+    tube("hall/cables", [a, b, c, (c[0] - 0.1, c[1], c[2] - 0.3)], 0.004, "plastic:#1a1a1a")
     card("hall/sideboard/poster", (0.7, 0.5), (5.185, 9.9, 1.55), "paper:#d8c8a8", rot=(90, 0, 90))
     for k, colour in enumerate(["#c84a3a", "#e8a030", "#3a6a8a"]):
         card("hall/sideboard/poster/stripe", (0.6, 0.06), (5.18, 9.9, 1.42 + 0.1 * k), "paper:" + colour, rot=(90, 0, 90))
 
 
-def scissors(x, y, z):
-    blade = [(0, -0.006), (0.11, -0.002), (0.11, 0.002), (0, 0.008)]
-    polygon_slab("hall/scissors", blade, 0.003, (x, y, z), "metal:#d8dadc", rot=(0, 0, 98))
-    polygon_slab("hall/scissors/blade", blade, 0.003, (x, y, z + 0.003), "metal:#c8cacc", rot=(0, 0, 82))
-    for dx, dy in ((0.012, -0.045), (-0.012, -0.045)):
-        ring("hall/scissors/handle", 0.022, 0.006, (x + dx, y + dy, z + 0.006), "plastic:#e23a2a", rot=(0, 0, 0))
-    cylinder("hall/scissors/pivot", 0.004, 0.008, (x, y + 0.003, z), "metal:#888888")
+def scissors(x, y, z, angle):
+    """Closed scissors lying flat, pivot at (x, y), blades pointing along `angle` degrees."""
+    a = math.radians(angle)
+
+    def at(along, across, lift):
+        return (x + along * math.cos(a) - across * math.sin(a), y + along * math.sin(a) + across * math.cos(a), z + lift)
+
+    blade = [(0, -0.006), (0.1, -0.002), (0.1, 0.002), (0, 0.008)]
+    polygon_slab("hall/scissors", blade, 0.003, at(0, 0, 0), "metal:#d8dadc", rot=(0, 0, angle + 4))
+    polygon_slab("hall/scissors/blade", blade, 0.003, at(0, 0, 0.003), "metal:#c8cacc", rot=(0, 0, angle - 4))
+    for across in (0.014, -0.014):
+        ring("hall/scissors/handle", 0.02, 0.006, at(-0.035, across, 0.006), "plastic:#e23a2a")
+    cylinder("hall/scissors/pivot", 0.004, 0.008, at(0, 0, 0), "metal:#888888")
 
 
 def earring(name, at):
@@ -187,8 +206,15 @@ def tree(at):
 
 def turntable_corner():
     x0, x1, y0, y1 = 4.55, 5.2, 11.0, 11.95
-    box("hall/turntable_cabinet", (x1 - x0, y1 - y0, 0.6), ((x0 + x1) / 2, (y0 + y1) / 2, 0.05), "paint:#e8e2d6", bevel=0.01)
-    box("hall/turntable_cabinet/shelf", (0.02, y1 - y0 - 0.06, 0.3), (x0 - 0.005, (y0 + y1) / 2, 0.1), "paint:#3a3a3a", bevel=0.0)
+    # an open shelf unit: top, bottom, sides, a middle board and a back
+    white = "paint:#e8e2d6"
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    box("hall/turntable_cabinet", (x1 - x0, y1 - y0, 0.03), (cx, cy, 0.62), white, bevel=0.006)
+    box("hall/turntable_cabinet/bottom", (x1 - x0, y1 - y0, 0.03), (cx, cy, 0.05), white, bevel=0.006)
+    box("hall/turntable_cabinet/board", (x1 - x0, 0.02, 0.57), (cx, cy, 0.06), white, bevel=0.0)
+    for y in (y0 + 0.015, y1 - 0.015):
+        box("hall/turntable_cabinet/side", (x1 - x0, 0.03, 0.62), (cx, y, 0.03), white, bevel=0.006)
+    box("hall/turntable_cabinet/back", (0.02, y1 - y0, 0.58), (x1 - 0.02, cy, 0.05), "paint:#3a3a3a", bevel=0.0)
     for k in range(14):
         box("hall/turntable_cabinet/record", (0.3, 0.006, 0.3), (x0 + 0.2, y0 + 0.08 + k * 0.025, 0.12), "paper:" + ["#2a2a2a", "#c84a2a", "#e8d8a0", "#2a5a8a"][k % 4], bevel=0.0)
     box("hall/switch_console", (0.1, 0.24, 0.05), (x0 + 0.08, y0 + 0.72, 0.13), "plastic:#2a2a2e", bevel=0.008)
@@ -202,7 +228,7 @@ def turntable_corner():
     box("hall/record/sleeve", (0.31, 0.008, 0.31), (x0 + 0.45, 11.9, 0.65), "paper:#2a6ab0", bevel=0.0, rot=(-10, 0, 0))
     lathe("hall/glass", [(0.0, 0), (0.03, 0), (0.034, 0.11), (0.0, 0.11)], (x0 + 0.13, 11.1, 0.65), "glass:#d8e8f0")
     robot((x0 + 0.2, 11.78, 0.65))
-    box("hall/socket", (0.012, 0.08, 0.08), (5.19, 11.2, 0.95), "plastic:#f4f2ec", bevel=0.006)
+    box("hall/socket", (0.08, 0.012, 0.08), (4.72, 11.94, 0.82), "plastic:#f4f2ec", bevel=0.006)
     # the upright vacuum cleaner in the corner beside the cabinet
     box("hall/dyson", (0.2, 0.26, 0.1), (x0 - 0.15, y1 - 0.05, 0.0), "plastic:#7a4ab0", bevel=0.03)
     cylinder("hall/dyson/body", 0.07, 0.3, (x0 - 0.15, y1 - 0.06, 0.12), "plastic:#c8c8d0")

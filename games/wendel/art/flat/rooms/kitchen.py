@@ -48,21 +48,21 @@ def sink_wall():
     box("kitchen/sink/basin", (0.52, 0.38, 0.02), (1.5, 9.3, 0.915), "metal:#8d9093", bevel=0.02)
     tube("kitchen/sink/tap", [(1.5, 9.5, 0.92), (1.5, 9.5, 1.2), (1.5, 9.38, 1.24), (1.5, 9.3, 1.16)], 0.014, "metal:#d0d3d6")
     # on the worktop, left to right
-    box("kitchen/lunchbox", (0.22, 0.15, 0.08), (0.42, 9.2, 0.92), "plastic:#e05a8a", bevel=0.02, rot=(0, 0, 8))
-    box("kitchen/lunchbox/lid", (0.23, 0.16, 0.02), (0.42, 9.2, 1.0), "plastic:#f2c94c", bevel=0.008, rot=(0, 0, 8))
-    lathe("kitchen/utensils", [(0.0, 0), (0.06, 0), (0.065, 0.16), (0.0, 0.16)], (0.78, 9.4, 0.92), "ceramic:#c4583a")
+    box("kitchen/lunchbox", (0.22, 0.15, 0.08), (0.72, 9.2, 0.92), "plastic:#e05a8a", bevel=0.02, rot=(0, 0, 8))
+    box("kitchen/lunchbox/lid", (0.23, 0.16, 0.02), (0.72, 9.2, 1.0), "plastic:#f2c94c", bevel=0.008, rot=(0, 0, 8))
+    lathe("kitchen/utensils", [(0.0, 0), (0.06, 0), (0.065, 0.16), (0.0, 0.16)], (0.9, 9.42, 0.92), "ceramic:#c4583a")
     for k in range(5):
         a = math.radians(k * 72)
-        tube("kitchen/utensils/spoon", [(0.78, 9.4, 0.96), (0.78 + 0.03 * math.cos(a), 9.4 + 0.03 * math.sin(a), 1.3 + 0.02 * k)], 0.009, "wood:#9a6a40" if k % 2 else "metal:#3a3a3a")
-    lathe("kitchen/mug", [(0.0, 0), (0.04, 0), (0.042, 0.1), (0.038, 0.1), (0.0, 0.1)], (1.02, 9.15, 0.92), "ceramic:#e8ddc4")
-    ring("kitchen/mug/handle", 0.028, 0.006, (1.064, 9.15, 0.97), "ceramic:#e8ddc4", rot=(90, 0, 0))
-    box("kitchen/toaster", (0.28, 0.16, 0.19), (2.05, 9.35, 0.92), "metal:#c9342c", bevel=0.03)
-    box("kitchen/toaster/slot", (0.2, 0.02, 0.01), (2.05, 9.32, 1.105), "plastic:#1a1a1a", bevel=0.0)
-    box("kitchen/toaster/slot", (0.2, 0.02, 0.01), (2.05, 9.38, 1.105), "plastic:#1a1a1a", bevel=0.0)
-    box("kitchen/pod_machine", (0.14, 0.3, 0.26), (2.45, 9.4, 0.92), "plastic:#202020", bevel=0.02)
-    box("kitchen/pod_machine/tray", (0.12, 0.08, 0.02), (2.45, 9.23, 0.94), "metal:#999999")
-    box("kitchen/filter_machine", (0.2, 0.24, 0.34), (2.78, 9.42, 0.92), "plastic:#eeeeee", bevel=0.02)
-    lathe("kitchen/filter_machine/pot", [(0.0, 0), (0.075, 0), (0.08, 0.1), (0.05, 0.14), (0.0, 0.14)], (2.78, 9.33, 0.94), "glass:#4a2d1a")
+        tube("kitchen/utensils/spoon", [(0.9, 9.42, 0.96), (0.9 + 0.03 * math.cos(a), 9.42 + 0.03 * math.sin(a), 1.3 + 0.02 * k)], 0.009, "wood:#9a6a40" if k % 2 else "metal:#3a3a3a")
+    lathe("kitchen/mug", [(0.0, 0), (0.04, 0), (0.042, 0.1), (0.038, 0.1), (0.0, 0.1)], (1.06, 9.12, 0.92), "ceramic:#e8ddc4")
+    ring("kitchen/mug/handle", 0.028, 0.006, (1.104, 9.12, 0.97), "ceramic:#e8ddc4", rot=(90, 0, 0))
+    box("kitchen/toaster", (0.28, 0.16, 0.19), (2.02, 9.35, 0.92), "metal:#c9342c", bevel=0.03)
+    box("kitchen/toaster/slot", (0.2, 0.02, 0.01), (2.02, 9.32, 1.105), "plastic:#1a1a1a", bevel=0.0)
+    box("kitchen/toaster/slot", (0.2, 0.02, 0.01), (2.02, 9.38, 1.105), "plastic:#1a1a1a", bevel=0.0)
+    box("kitchen/pod_machine", (0.14, 0.3, 0.26), (2.33, 9.4, 0.92), "plastic:#202020", bevel=0.02)
+    box("kitchen/pod_machine/tray", (0.12, 0.08, 0.02), (2.33, 9.23, 0.94), "metal:#999999")
+    box("kitchen/filter_machine", (0.2, 0.24, 0.34), (2.56, 9.42, 0.92), "plastic:#eeeeee", bevel=0.02)
+    lathe("kitchen/filter_machine/pot", [(0.0, 0), (0.075, 0), (0.08, 0.1), (0.05, 0.14), (0.0, 0.14)], (2.56, 9.33, 0.94), "glass:#4a2d1a")
     ball("kitchen/fruit", 0.13, (1.02, 9.45, 0.92), "ceramic:#2f5f8f", scale=(1, 1, 0.35))
     for k, (dx, dy, colour) in enumerate([(-0.04, 0.0, "#c93c2a"), (0.04, 0.02, "#e0a02a"), (0.0, -0.05, "#9cbf3a"), (0.03, 0.06, "#d4422e")]):
         ball("kitchen/fruit/piece", 0.04, (1.02 + dx, 9.45 + dy, 0.98 + 0.01 * (k % 2)), "plastic:" + colour)
@@ -77,7 +77,7 @@ def sink_wall():
     lathe("kitchen/jug", [(0.0, 0), (0.06, 0), (0.075, 0.08), (0.05, 0.18), (0.06, 0.2), (0.0, 0.2)], (1.35, 9.45, 1.53), "ceramic:#d9c7a0")
     box("kitchen/filters", (0.14, 0.08, 0.16), (1.62, 9.45, 1.53), "paper:#d8b56a", bevel=0.004)
     box("kitchen/wall_cupboard", (1.1, 0.35, 0.7), (2.6, 9.42, 1.6), FRONT, bevel=0.008)
-    rooster((2.45, 9.4, 2.3))
+    rooster((2.2, 9.4, 2.3))
 
 
 def rooster(at):
@@ -90,11 +90,11 @@ def rooster(at):
 
 
 def stove_wall():
-    counter("kitchen/counter_e", 2.6, 3.2, 6.95, 9.0)
-    box("kitchen/drawers", (0.02, 0.56, 0.74), (2.585, 7.4, 0.12), FRONT, bevel=0.0)
+    counter("kitchen/counter_e", 2.6, 3.2, 6.7, 9.0)
+    box("kitchen/drawers", (0.02, 0.56, 0.74), (2.585, 7.75, 0.12), FRONT, bevel=0.0)
     for k in range(3):
-        box("kitchen/drawers/front", (0.02, 0.54, 0.22), (2.575, 7.4, 0.14 + k * 0.245), "paint:#7c9c88", bevel=0.006)
-        box("kitchen/drawers/handle", (0.02, 0.2, 0.02), (2.56, 7.4, 0.3 + k * 0.245), "metal:#c0c0c0")
+        box("kitchen/drawers/front", (0.02, 0.54, 0.22), (2.575, 7.75, 0.14 + k * 0.245), "paint:#7c9c88", bevel=0.006)
+        box("kitchen/drawers/handle", (0.02, 0.2, 0.02), (2.56, 7.75, 0.3 + k * 0.245), "metal:#c0c0c0")
     box("kitchen/oven", (0.03, 0.6, 0.6), (2.585, 8.55, 0.14), "metal:#2a2a2a", bevel=0.006)
     box("kitchen/oven/glass", (0.01, 0.46, 0.3), (2.57, 8.55, 0.24), "ceramic:#101010", bevel=0.0)
     box("kitchen/oven/handle", (0.03, 0.5, 0.02), (2.55, 8.55, 0.66), "metal:#c8c8c8", bevel=0.004)
@@ -105,16 +105,16 @@ def stove_wall():
         ring("kitchen/hob/ring", 0.08, 0.003, (2.9 + dx, 8.55 + dy, 0.933), "metal:#5a2a20")
     lathe("kitchen/pot", [(0.0, 0), (0.11, 0), (0.11, 0.14), (0.115, 0.145), (0.0, 0.145)], (2.77, 8.41, 0.932), "metal:#a8acb0")
     cylinder("kitchen/pot/handle", 0.008, 0.14, (2.77, 8.27, 1.05), "plastic:#1a1a1a", rot=(90, 0, 0))
-    lathe("kitchen/kettle", [(0.0, 0), (0.09, 0), (0.1, 0.08), (0.07, 0.2), (0.03, 0.23), (0.0, 0.23)], (2.9, 7.85, 0.92), "metal:#dcdcdc")
-    tube("kitchen/kettle/handle", [(2.9, 7.78, 1.12), (2.9, 7.85, 1.2), (2.9, 7.92, 1.12)], 0.01, "plastic:#1a1a1a")
-    box("kitchen/knife/board", (0.3, 0.22, 0.02), (2.85, 7.35, 0.92), "wood:#c89a5a", bevel=0.004)
-    polygon_slab("kitchen/knife", [(0, 0), (0.2, 0.0), (0.22, 0.02), (0.0, 0.035)], 0.003, (2.76, 7.3, 0.945), "metal:#dadada", rot=(0, 0, 20))
-    box("kitchen/knife/grip", (0.1, 0.025, 0.018), (2.7, 7.27, 0.945), "wood:#3a2618", rot=(0, 0, 20))
+    lathe("kitchen/kettle", [(0.0, 0), (0.09, 0), (0.1, 0.08), (0.07, 0.2), (0.03, 0.23), (0.0, 0.23)], (2.95, 7.95, 0.92), "metal:#dcdcdc")
+    tube("kitchen/kettle/handle", [(2.95, 7.88, 1.12), (2.95, 7.95, 1.2), (2.95, 8.02, 1.12)], 0.01, "plastic:#1a1a1a")
+    box("kitchen/knife/board", (0.3, 0.22, 0.02), (2.82, 7.62, 0.92), "wood:#c89a5a", bevel=0.004)
+    polygon_slab("kitchen/knife", [(0, 0), (0.2, 0.0), (0.22, 0.02), (0.0, 0.035)], 0.003, (2.73, 7.57, 0.945), "metal:#dadada", rot=(0, 0, 20))
+    box("kitchen/knife/grip", (0.1, 0.025, 0.018), (2.67, 7.54, 0.945), "wood:#3a2618", rot=(0, 0, 20))
     for k, colour in enumerate(["#3e6a2a", "#8a5a1a", "#c8b070"]):
-        lathe("kitchen/bottles", [(0.0, 0), (0.035, 0), (0.035, 0.2), (0.012, 0.26), (0.012, 0.29), (0.0, 0.29)], (3.08, 7.1 + k * 0.08, 0.92), "glass:" + colour)
-    lathe("kitchen/bowl", [(0.0, 0), (0.05, 0), (0.12, 0.08), (0.115, 0.085), (0.0, 0.02)], (2.9, 8.05, 0.92), "ceramic:#e6b24a")
+        lathe("kitchen/bottles", [(0.0, 0), (0.035, 0), (0.035, 0.2), (0.012, 0.26), (0.012, 0.29), (0.0, 0.29)], (3.1, 7.45 + k * 0.08, 0.92), "plastic:" + colour)
+    lathe("kitchen/bowl", [(0.0, 0), (0.05, 0), (0.12, 0.08), (0.115, 0.085), (0.0, 0.02)], (2.8, 8.15, 0.92), "ceramic:#e6b24a")
     for k in range(2):
-        box("kitchen/sockets", (0.012, 0.08, 0.08), (3.19, 7.6 + k * 0.09, 1.08), "plastic:#f4f2ec", bevel=0.006)
+        box("kitchen/sockets", (0.012, 0.08, 0.08), (3.19, 7.72 + k * 0.09, 1.1), "plastic:#f4f2ec", bevel=0.006)
     box("kitchen/hood", (0.5, 0.62, 0.12), (2.95, 8.55, 1.62), "metal:#c8c8c8", bevel=0.01)
     box("kitchen/hood/chimney", (0.25, 0.3, 0.86), (3.07, 8.55, 1.74), "metal:#c8c8c8", bevel=0.006)
     magnets()
@@ -123,17 +123,17 @@ def stove_wall():
 def magnets():
     box("kitchen/magnets", (0.012, 0.72, 0.25), (3.19, 7.65, 1.48), "metal:#9a9ea2", bevel=0.004)
     x = 3.178
-    box("kitchen/magnets/schwartz", (0.01, 0.12, 0.09), (x, 7.38, 1.55), "plastic:#1e1e1e", bevel=0.005)
-    text("kitchen/magnets/schwartz/label", "SCHWARTZ", (x - 0.006, 7.43, 1.59), 0.018, "paint:#f0d060", rot=(90, 0, -90))
-    cylinder("kitchen/magnets/samariter", 0.05, 0.012, (x - 0.004, 7.54, 1.6), "plastic:#f4f4f4", rot=(0, -90, 0))
-    box("kitchen/magnets/samariter/cross", (0.012, 0.06, 0.018), (x - 0.012, 7.54, 1.591), "plastic:#d0202a", bevel=0.0)
-    box("kitchen/magnets/samariter/cross", (0.012, 0.018, 0.06), (x - 0.012, 7.54, 1.57), "plastic:#d0202a", bevel=0.0)
+    box("kitchen/magnets/schwartz", (0.01, 0.12, 0.09), (x, 7.45, 1.55), "plastic:#1e1e1e", bevel=0.005)
+    text("kitchen/magnets/schwartz/label", "SCHWARTZ", (x - 0.006, 7.5, 1.59), 0.016, "paint:#f0d060", rot=(90, 0, -90))
+    cylinder("kitchen/magnets/samariter", 0.05, 0.012, (x - 0.004, 7.57, 1.6), "plastic:#f4f4f4", rot=(0, -90, 0))
+    box("kitchen/magnets/samariter/cross", (0.012, 0.06, 0.018), (x - 0.012, 7.57, 1.591), "plastic:#d0202a", bevel=0.0)
+    box("kitchen/magnets/samariter/cross", (0.012, 0.018, 0.06), (x - 0.012, 7.57, 1.57), "plastic:#d0202a", bevel=0.0)
     for k, colour in enumerate(["#f2f2f2", "#f7e7c0", "#ffffff"]):
-        box("kitchen/magnets/cards", (0.006, 0.06, 0.09), (x - 0.004 * k, 7.66 + 0.02 * k, 1.52), "paper:" + colour, bevel=0.002, rot=(10 * k - 10, 0, 0))
+        box("kitchen/magnets/cards", (0.006, 0.06, 0.09), (x - 0.004 * k, 7.67 + 0.02 * k, 1.52), "paper:" + colour, bevel=0.002, rot=(10 * k - 10, 0, 0))
     text("kitchen/magnets/cards/suit", "A♥", (x - 0.014, 7.72, 1.56), 0.02, "paint:#c0202a", rot=(90, 0, -90))
-    polygon_slab("kitchen/magnets/hood", [(0, 0), (0.1, 0), (0.08, 0.05), (0.05, 0.08), (0.02, 0.05)], 0.01, (x, 7.86, 1.53), "plastic:#3a7a3a", rot=(90, 0, -90))
-    box("kitchen/magnets/hackescher", (0.01, 0.13, 0.07), (x, 7.94 - 0.01, 1.61), "plastic:#b03a2a", bevel=0.005)
-    text("kitchen/magnets/hackescher/label", "Hackescher Markt", (x - 0.006, 7.99, 1.64), 0.0115, "paint:#f4efe4", rot=(90, 0, -90))
+    polygon_slab("kitchen/magnets/hood", [(0, 0), (0.1, 0), (0.08, 0.05), (0.05, 0.08), (0.02, 0.05)], 0.01, (x, 7.8, 1.53), "plastic:#3a7a3a", rot=(90, 0, -90))
+    box("kitchen/magnets/hackescher", (0.01, 0.13, 0.07), (x, 7.86, 1.61), "plastic:#b03a2a", bevel=0.005)
+    text("kitchen/magnets/hackescher/label", "Hackescher Markt", (x - 0.006, 7.92, 1.64), 0.0105, "paint:#f4efe4", rot=(90, 0, -90))
 
 
 def fridge():
@@ -154,8 +154,10 @@ def fridge():
     ball("kitchen/crisper/lettuce", 0.08, (x0 + 0.2, y0 + 0.2, 0.3), "leaf:#6aa84f")
     # the door stands open, hinged on the north side and swung out into the room
     hx, hy = x0, y0 + 0.66
-    box("kitchen/fridge/door", (0.66, 0.06, 1.8), (hx - 0.33, hy + 0.03, 0.03), body, bevel=0.02)
-    box("kitchen/fridge/door_lining", (0.6, 0.01, 1.7), (hx - 0.33, hy - 0.005, 0.08), inner, bevel=0.0)
+    box("kitchen/fridge/open", (0.66, 0.06, 1.8), (hx - 0.33, hy + 0.03, 0.03), body, bevel=0.02)
+    box("kitchen/fridge/open/lining", (0.6, 0.01, 1.7), (hx - 0.33, hy - 0.005, 0.08), inner, bevel=0.0)
+    box("kitchen/fridge/front", (0.06, 0.66, 1.8), (x0 - 0.03, y0 + 0.33, 0.03), body, bevel=0.02)
+    box("kitchen/fridge/front/handle", (0.03, 0.03, 0.4), (x0 - 0.07, y0 + 0.58, 0.9), "metal:#c8c8c8", bevel=0.006)
     for z in (0.35, 0.75, 1.2):
         box("kitchen/door_bottles/rack", (0.58, 0.1, 0.06), (hx - 0.33, hy - 0.06, z), "plastic:#dbe8ec", bevel=0.004)
     for k, colour in enumerate(["#2f6a3a", "#e8e2d0", "#a83a2a"]):
@@ -245,16 +247,16 @@ def dining():
     chair("kitchen/chair_left", (0.95, 6.75), 180, "wood:#7a5434")
     chair("kitchen/chair_right", (0.95, 8.55), 0, "wood:#7a5434")
     chair("kitchen/chair_grey", (1.65, 7.65), -90, "paint:#8d9094")
-    box("kitchen/curtain_l", (0.06, 0.36, 1.75), (0.1, 6.78, 0.6), "fabric:#c8704a", bevel=0.025)
+    box("kitchen/curtain_l", (0.06, 0.3, 1.75), (0.1, 6.83, 0.6), "fabric:#c8704a", bevel=0.025)
     box("kitchen/curtain_r", (0.06, 0.36, 1.75), (0.1, 8.52, 0.6), "fabric:#c8704a", bevel=0.025)
     cylinder("kitchen/curtain_rod", 0.012, 2.1, (0.12, 6.6, 2.38), "metal:#444444", rot=(-90, 0, 0))
     cylinder("kitchen/lamp/cord", 0.004, 0.8, (0.95, 7.65, 1.8), "plastic:#222222")
     lathe("kitchen/lamp", [(0.22, 0), (0.2, 0.04), (0.05, 0.2), (0.0, 0.22)], (0.95, 7.65, 1.6), "metal:#2f5a4a")
     ball("kitchen/lamp/bulb", 0.04, (0.95, 7.65, 1.6), "glow:#fff0d0")
-    card("kitchen/picture", (0.32, 0.42), (0.06, 6.15, 1.55), "paper:#e8c868", rot=(90, 0, 90))
-    box("kitchen/picture/frame", (0.02, 0.38, 0.48), (0.055, 6.15, 1.55), "wood:#3a2a1c", bevel=0.004, origin="centre")
+    card("kitchen/picture", (0.32, 0.42), (0.06, 6.4, 1.55), "paper:#e8c868", rot=(90, 0, 90))
+    box("kitchen/picture/frame", (0.02, 0.38, 0.48), (0.055, 6.4, 1.55), "wood:#3a2a1c", bevel=0.004, origin="centre")
     for k, colour in enumerate(["#c83a2a", "#2a6a9a", "#3a8a4a"]):
-        ball("kitchen/picture/blob", 0.05, (0.048, 6.08 + 0.07 * k, 1.5 + 0.05 * (k % 2)), "paint:" + colour, scale=(0.1, 1, 1))
+        ball("kitchen/picture/blob", 0.05, (0.048, 6.33 + 0.07 * k, 1.5 + 0.05 * (k % 2)), "paint:" + colour, scale=(0.1, 1, 1))
     box("kitchen/larder", (0.5, 0.6, 2.05), (0.27, 9.2, 0), "paint:#b9c6be", bevel=0.01)
     box("kitchen/larder/door", (0.02, 0.56, 1.95), (0.53, 9.2, 0.05), "paint:#c6d2ca", bevel=0.006)
     box("kitchen/larder/knob", (0.03, 0.02, 0.1), (0.55, 8.98, 1.0), "metal:#c0c0c0")

@@ -19,7 +19,9 @@ def build(views):
     wall("living/wall", (4.6, 0), (4.6, 5.5), 2.6, "wallpaper:#d9cfbd")
     wall("living/wall", (0, 5.5), (4.6, 5.5), 2.6, "wallpaper:#d9cfbd", holes=[(0.3, 0, 0.82, 2.05), (3.3, 0, 0.82, 2.05)])
     window("living/window_s", (2.1, 0.0), 1.4, 0.8, 1.5, facing=1)
-    window("living/window_w", (0.0, 2.6), 1.6, 0.85, 1.45, facing=0, along_y=True)
+    window("living/window_w", (0.0, 2.6), 1.6, 0.85, 1.45, facing=1, along_y=True, sky=False)
+    # evening sky behind the west window, kept narrow so it does not stand in the kitchen window's view
+    box("living/window_w/outside", (0.02, 4.0, 5.0), (-3.0, 3.4, -1.0), "sky:#c9b79a", bevel=0.0)
     door("living/door_kitchen", (0.71, 5.5), 0.82, swing=-70)
     door("living/door_hall", (3.71, 5.5), 0.82, swing=70)
     switch("living/switch", (3.05, 5.44, 1.05))
@@ -66,7 +68,7 @@ def jeans(at):
     tube("living/jeans/leg", [(x + 0.08, y - 0.1, 0.47), (x + 0.02, y - 0.3, 0.42), (x + 0.08, y - 0.42, 0.06), (x + 0.22, y - 0.5, 0.03)], 0.07, denim)
 
 
-def stool(name, at, scale, rot=0):
+def stool(name, at, scale, rot=0, base=0.0):
     """The wendel: a carved wooden stool in the shape of a long-necked animal on four legs."""
     s = scale
     x, y = at
@@ -74,7 +76,7 @@ def stool(name, at, scale, rot=0):
     ax, ay = math.cos(a), math.sin(a)
 
     def p(dx, dy, z):
-        return (x + (dx * ax - dy * ay) * s, y + (dx * ay + dy * ax) * s, z * s)
+        return (x + (dx * ax - dy * ay) * s, y + (dx * ay + dy * ax) * s, base + z * s)
 
     wood = "wood:#b07a45"
     ball(name, 0.24 * s, p(0, 0, 0.34), wood, scale=(1.45, 0.8, 0.42), rot=(0, 0, rot))
@@ -115,8 +117,8 @@ def cabinet():
     box("living/air", (0.1, 0.16, 0.1), (4.34, 5.02, 0.68), "plastic:#eeeeea", bevel=0.012, rot=(0, 0, 35))
     box("living/air/display", (0.012, 0.11, 0.05), (4.29, 4.99, 0.705), "glow:#0c1418", bevel=0.002, rot=(0, 0, 35))
     text("living/air/display/digits", "17:02", (4.281, 4.978, 0.716), 0.026, "glow:#7fe0c0", rot=(90, 0, 35 - 90))
-    stool("living/small_wendel", (4.36, 4.5), 0.28, rot=200)
-    stool("living/wendel2", (4.26, 5.08), 0.09, rot=230)
+    stool("living/small_wendel", (4.34, 4.45), 0.3, rot=200, base=0.68)
+    stool("living/wendel2", (4.46, 4.88), 0.12, rot=200, base=0.68)
     lathe("living/cabinet/vase", [(0.0, 0), (0.05, 0), (0.07, 0.1), (0.035, 0.22), (0.04, 0.25), (0.0, 0.25)], (4.36, 5.25, 0.68), "ceramic:#3f6f7a")
     for k in range(3):
         tube("living/cabinet/twig", [(4.36, 5.25, 0.9), (4.36 + 0.05 * (k - 1), 5.25 + 0.03 * k, 1.1), (4.36 + 0.1 * (k - 1), 5.22, 1.25)], 0.004, "wood:#4a3020")
