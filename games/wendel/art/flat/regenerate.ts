@@ -66,10 +66,10 @@ const shared = [
 ];
 const roomFile = (scene: string) => `rooms/${views.scenes[scene]?.room}.py`;
 
-const filmSize: [number, number] = [432, 576];
+const filmSize: [number, number] = [360, 480];
 /** "solid" (Blender's workbench shading, minutes for the whole set) or "eevee" (the full evening light). */
 let look = 'solid';
-const fps = 16;
+const fps = 12;
 
 /** Rooms at half the game's nominal size (1792 × 2400); close-ups at half theirs unless that is not whole. */
 function stillSize([w, h]: [number, number]): [number, number] {
@@ -95,7 +95,7 @@ function plan(work: string): Job[] {
         hotspots: view.hotspots,
         camera: view.camera,
       },
-      files: [roomFile(scene)],
+      files: [roomFile(scene), 'shapes.ts', 'trace.ts'],
       output: shapesFile + '#' + scene,
       finish: (raw) => {
         shapes[scene] = shapesFromMask(raw, raw.replace(/\.png$/, '.json'));
@@ -157,15 +157,15 @@ function plan(work: string): Job[] {
     finish: (raw) => webp(raw, join(assets, 'docs', 'earring_macro.webp'), 82),
   });
   const films: [string, string[], number][] = [
-    ['wake_up', ['rooms/living.py', 'paths.py'], 28],
-    ['ending', ['rooms/hall.py', 'paths.py'], 30],
+    ['wake_up', ['rooms/living.py', 'paths.py'], 20],
+    ['ending', ['rooms/hall.py', 'paths.py'], 20],
   ];
   for (const [a, b, via] of views.transitions) {
     for (const [from, to] of [
       [a, b],
       [b, a],
     ] as const) {
-      films.push([`${from}-${to}`, [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via)], 20]);
+      films.push([`${from}-${to}`, [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via)], 16]);
     }
   }
   for (const [film, inputs, frames] of films) {

@@ -2,7 +2,7 @@
 // fractions (4 decimals).
 import { readFileSync } from 'node:fs';
 import { decodePng } from '../../../../tests/e2e/support/png';
-import { grow, tracePolygon, type Pixel, type Region } from './trace';
+import { grow, joinParts, tracePolygon, type Pixel, type Region } from './trace';
 
 export type Shape = [number, number][];
 
@@ -25,7 +25,10 @@ export function shapesFromMask(maskFile: string, paletteFile: string): Record<st
         if (Math.abs(pr - r) <= 6 && Math.abs(pg - g) <= 6 && Math.abs(pb - b) <= 6) on[y * width + x] = 1;
       }
     }
-    const region: Region = grow({ width, height, on }, marginOf(height));
+    const region: Region = joinParts(
+      grow({ width, height, on }, marginOf(height)),
+      Math.round(height * 0.02),
+    );
     const round = ([x, y]: Pixel): Pixel => [fraction(x / width), fraction(y / height)];
     const polygon = tracePolygon(region, maxPoints, (p) => round(p));
     if (polygon.length > 0) shapes[hotspot] = polygon;

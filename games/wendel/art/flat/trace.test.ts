@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { area, isSimple, outline, tracePolygon, type Pixel, type Region } from './trace';
+import { area, grow, isSimple, joinParts, outline, tracePolygon, type Pixel, type Region } from './trace';
 
 /** A region from rows of text: '#' is on. */
 function region(rows: string[]): Region {
@@ -104,5 +104,22 @@ describe('isSimple', () => {
     ],
   ] as [string, Pixel[], boolean][])('%s', (_, polygon, simple) => {
     expect(isSimple(polygon)).toBe(simple);
+  });
+});
+
+describe('grow and joinParts', () => {
+  it('grows a pixel into a square and joins pieces a few pixels apart', () => {
+    const dot = region(['.....', '.....', '..#..', '.....', '.....']);
+    expect([...grow(dot, 1).on].join('')).toBe('0000001110011100111000000');
+    const pieces = region(['##...##', '##...##']);
+    const joined = joinParts(pieces, 4);
+    expect(outline(joined).length).toBeGreaterThan(0);
+    expect(area(outline(joined))).toBeGreaterThanOrEqual(14);
+  });
+
+  it('leaves pieces too far apart alone, so the largest is traced', () => {
+    const far = region(['###.......#', '###........']);
+    expect(joinParts(far, 2)).toEqual(far);
+    expect(area(outline(far))).toBe(6);
   });
 });

@@ -17,21 +17,44 @@ const neighbours: Pixel[] = [
 
 /** Grows the region by `radius` pixels (square), so thin or tiny objects stay clickable. */
 export function grow(region: Region, radius: number): Region {
-  const { width, height, on } = region;
-  const out = new Uint8Array(on.length);
-  for (let y = 0; y < height; y++) {
-    for (let x = 0; x < width; x++) {
-      if (!on[y * width + x]) continue;
-      for (let dy = -radius; dy <= radius; dy++) {
-        for (let dx = -radius; dx <= radius; dx++) {
-          const nx = x + dx;
-          const ny = y + dy;
-          if (nx >= 0 && ny >= 0 && nx < width && ny < height) out[ny * width + nx] = 1;
-        }
+  const { width, height } = region;
+  // a square dilation is a row dilation followed by a column dilation, each a sliding window count
+  const along = (source: Uint8Array, count: number, lines: number, step: number, next: number) => {
+    const out = new Uint8Array(source.length);
+    for (let line = 0; line < lines; line++) {
+      const base = line * next;
+      let inside = 0;
+      for (let i = 0; i < Math.min(radius, count); i++) inside += source[base + i * step] as number;
+      for (let i = 0; i < count; i++) {
+        if (i + radius < count) inside += source[base + (i + radius) * step] as number;
+        if (i - radius - 1 >= 0) inside -= source[base + (i - radius - 1) * step] as number;
+        out[base + i * step] = inside > 0 ? 1 : 0;
       }
     }
+    return out;
+  };
+  const rows = along(region.on, width, height, 1, width);
+  return { width, height, on: along(rows, height, width, width, 1) };
+}
+
+/**
+ * A hotspot seen in pieces (four drawings on a wall, a chair split by a table leg) becomes one region
+ * when growing it by at most `maxRadius` pixels joins the pieces; otherwise it is left as it is and
+ * its largest piece will be used.
+ */
+export function joinParts(region: Region, maxRadius: number): Region {
+  if (partCount(region) <= 1) return region;
+  for (let radius = 1; radius <= maxRadius; radius *= 2) {
+    const grown = grow(region, radius);
+    if (partCount(grown) === 1) return grown;
   }
-  return { width, height, on: out };
+  return region;
+}
+
+function partCount(region: Region): number {
+  const largest = largestPart(region).on.reduce((sum, v) => sum + v, 0);
+  const all = region.on.reduce((sum, v) => sum + v, 0);
+  return largest === all ? 1 : 2;
 }
 
 /** Labels of 4-connected parts; returns the pixels of the largest one as a region. */
