@@ -1,7 +1,7 @@
 // Regenerates the game's pictures, films and hotspot shapes from the Blender model of the flat.
 //
 //   npm run art                     everything whose inputs changed
-//   npm run art -- --only living    only jobs whose id contains "living"
+//   npm run art -- --only living    only jobs whose id contains "living" (several: a,b)
 //   npm run art -- --force          ignore the record of earlier renders
 //
 // Needs blender, xvfb-run, cwebp and ffmpeg (see README), which a normal build does not: the outputs
@@ -69,7 +69,7 @@ const roomFile = (scene: string) => `rooms/${views.scenes[scene]?.room}.py`;
 const filmSize: [number, number] = [360, 480];
 /** "solid" (Blender's workbench shading, minutes for the whole set) or "eevee" (the full evening light). */
 let look = 'solid';
-const fps = 12;
+const fps = 10;
 
 /** Rooms at half the game's nominal size (1792 × 2400); close-ups at half theirs unless that is not whole. */
 function stillSize([w, h]: [number, number]): [number, number] {
@@ -158,14 +158,14 @@ function plan(work: string): Job[] {
   });
   const films: [string, string[], number][] = [
     ['wake_up', ['rooms/living.py', 'paths.py'], 20],
-    ['ending', ['rooms/hall.py', 'paths.py'], 20],
+    ['ending', ['rooms/hall.py', 'paths.py'], 16],
   ];
   for (const [a, b, via] of views.transitions) {
     for (const [from, to] of [
       [a, b],
       [b, a],
     ] as const) {
-      films.push([`${from}-${to}`, [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via)], 16]);
+      films.push([`${from}-${to}`, [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via)], 12]);
     }
   }
   for (const [film, inputs, frames] of films) {
@@ -254,14 +254,14 @@ function sizeOf(path: string): number {
 
 async function main() {
   const args = process.argv.slice(2);
-  const only = args.includes('--only') ? args[args.indexOf('--only') + 1] : undefined;
+  const only = args.includes('--only') ? args[args.indexOf('--only') + 1]?.split(',') : undefined;
   const force = args.includes('--force');
   look = args.includes('--look') ? (args[args.indexOf('--look') + 1] ?? look) : look;
   const work = mkdtempSync(join(tmpdir(), 'wendel-art-'));
   const record = readRecord();
   const order: Kind[] = ['mask', 'still', 'overlay', 'item', 'macro', 'film'];
   const all = plan(work)
-    .filter((job) => only === undefined || job.id.includes(only))
+    .filter((job) => only === undefined || only.some((part) => job.id.includes(part)))
     .sort((a, b) => order.indexOf(a.kind) - order.indexOf(b.kind));
   // hashed now, before rendering, so edits made while Blender runs count as changes next time
   const hashes = new Map(all.map((job) => [job.id, hashOf(job)]));
@@ -275,6 +275,7 @@ async function main() {
   // estimates: the last time of the same job, else the mean of its kind so far, else a guess
   const guess: Record<Kind, number> = { mask: 3, still: 90, overlay: 90, item: 20, macro: 60, film: 150 };
   const done: Record<string, number> = {};
+  const mine: Record<string, Record_> = {};
   const estimate = (job: Job) => {
     const same = Object.entries(done).filter(([id]) => id.startsWith(job.kind));
     if (same.length > 0) return same.reduce((s, [, t]) => s + t, 0) / same.length;
@@ -317,8 +318,9 @@ async function main() {
       const seconds = Number(match[2]);
       job.finish('');
       done[job.id] = seconds;
-      record[job.id] = { hash: hashes.get(job.id) ?? '', seconds };
-      writeFileSync(recordFile, JSON.stringify(record, null, 2) + '\n');
+      mine[job.id] = { hash: hashes.get(job.id) ?? '', seconds };
+      // another run may have recorded jobs meanwhile: keep theirs, add ours
+      writeFileSync(recordFile, JSON.stringify({ ...readRecord(), ...mine }, null, 2) + '\n');
       const left = pending.filter((j) => !(j.id in done)).reduce((sum, j) => sum + estimate(j), 0);
       const count = Object.keys(done).length;
       console.log(
