@@ -1,0 +1,357 @@
+// Regenerates the game's pictures, films and hotspot shapes from the Blender model of the flat.
+//
+//   npm run art                     everything whose inputs changed
+//   npm run art -- --only living    only jobs whose id contains "living" (several: a,b)
+//   npm run art -- --force          ignore the record of earlier renders
+//
+// Needs blender, xvfb-run, cwebp and ffmpeg (see README), which a normal build does not: the outputs
+// are committed. Each job's inputs (model files and its own settings) are hashed; a job whose hash
+// and output are unchanged is skipped.
+import { spawn, execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import {
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readFileSync,
+  readdirSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { shapesFromMask, type Shape } from './shapes';
+
+const here = fileURLToPath(new URL('.', import.meta.url));
+const game = join(here, '../..');
+const assets = join(game, 'assets');
+const shapesFile = join(game, 'src/generated/hotspot-shapes.json');
+const recordFile = join(here, 'rendered.json');
+
+interface Views {
+  scenes: Record<
+    string,
+    { room: string; size: [number, number]; camera: unknown; hotspots: Record<string, unknown> }
+  >;
+  transitions: [string, string, number[][]][];
+  overlays: Record<string, { scene: string; hide: string; rect: [number, number, number, number] }>;
+  items: Record<string, string>;
+  docs: Record<string, { size: [number, number] }>;
+}
+const views = JSON.parse(readFileSync(join(here, 'views.json'), 'utf8')) as Views;
+
+type Kind = 'mask' | 'still' | 'overlay' | 'item' | 'macro' | 'film';
+
+interface Job {
+  id: string;
+  kind: Kind;
+  /** What Blender is asked to do (render.py's job record, without paths). */
+  blender: Record<string, unknown>;
+  /** Model files besides the shared ones that this job depends on. */
+  files: string[];
+  output: string;
+  finish: (raw: string) => void;
+}
+
+const shared = [
+  'kit.py',
+  'materials.py',
+  'lights.py',
+  'flat.py',
+  'render.py',
+  'cameras.py',
+  'rooms/shell.py',
+];
+const roomFile = (scene: string) => `rooms/${views.scenes[scene]?.room}.py`;
+
+const filmSize: [number, number] = [360, 480];
+/** "solid" (Blender's workbench shading, minutes for the whole set) or "eevee" (the full evening light). */
+let look = 'solid';
+const fps = 10;
+
+/** Rooms at half the game's nominal size (1792 × 2400); close-ups at half theirs unless that is not whole. */
+function stillSize([w, h]: [number, number]): [number, number] {
+  return w % 2 === 0 && h % 2 === 0 ? [w / 2, h / 2] : [w, h];
+}
+
+function webp(png: string, out: string, quality: number, extra: string[] = []) {
+  mkdirSync(join(out, '..'), { recursive: true });
+  execFileSync('cwebp', ['-quiet', '-q', String(quality), '-m', '6', ...extra, png, '-o', out]);
+}
+
+function plan(work: string): Job[] {
+  const jobs: Job[] = [];
+  const shapes = readShapes();
+  for (const [scene, view] of Object.entries(views.scenes)) {
+    const size = stillSize(view.size);
+    jobs.push({
+      id: `mask ${scene}`,
+      kind: 'mask',
+      blender: {
+        view: scene,
+        size: [size[0] / 2, size[1] / 2].map(Math.round),
+        hotspots: view.hotspots,
+        camera: view.camera,
+      },
+      files: [roomFile(scene), 'shapes.ts', 'trace.ts'],
+      output: shapesFile + '#' + scene,
+      finish: (raw) => {
+        shapes[scene] = shapesFromMask(raw, raw.replace(/\.png$/, '.json'));
+        writeShapes(shapes);
+      },
+    });
+    jobs.push({
+      id: `still ${scene}`,
+      kind: 'still',
+      blender: { view: scene, size, samples: 16, camera: view.camera },
+      files: [roomFile(scene)],
+      output: join(assets, 'scenes', `${scene}.webp`),
+      finish: (raw) => webp(raw, join(assets, 'scenes', `${scene}.webp`), 80),
+    });
+  }
+  for (const [name, overlay] of Object.entries(views.overlays)) {
+    const view = views.scenes[overlay.scene];
+    if (!view) throw new Error(`overlay ${name}: unknown scene ${overlay.scene}`);
+    const size = stillSize(view.size);
+    const [x, y, w, h] = overlay.rect;
+    const crop = [
+      Math.floor(x * size[0]),
+      Math.floor(y * size[1]),
+      Math.ceil(w * size[0]),
+      Math.ceil(h * size[1]),
+    ];
+    jobs.push({
+      id: `overlay ${name}`,
+      kind: 'overlay',
+      blender: { view: overlay.scene, size, samples: 16, hide: [overlay.hide], camera: view.camera },
+      files: [roomFile(overlay.scene)],
+      output: join(assets, 'overlays', `${name}.webp`),
+      finish: (raw) =>
+        webp(raw, join(assets, 'overlays', `${name}.webp`), 85, ['-crop', ...crop.map(String)]),
+    });
+  }
+  for (const [name, group] of Object.entries(views.items)) {
+    jobs.push({
+      id: `item ${name}`,
+      kind: 'item',
+      blender: { group, size: [512, 512], samples: 16 },
+      files: ['rooms/kitchen.py', 'rooms/hall.py'],
+      output: join(assets, 'items', `${name}.webp`),
+      finish: (raw) => webp(raw, join(assets, 'items', `${name}.webp`), 85, ['-alpha_q', '100']),
+    });
+  }
+  jobs.push({
+    id: 'macro earring_macro',
+    kind: 'macro',
+    blender: {
+      group: views.items.earring,
+      size: views.docs.earring_macro?.size,
+      offset: [-0.09, 0.035, 0.075],
+      lens: 60,
+      samples: 16,
+    },
+    files: ['rooms/hall.py'],
+    output: join(assets, 'docs', 'earring_macro.webp'),
+    finish: (raw) => webp(raw, join(assets, 'docs', 'earring_macro.webp'), 82),
+  });
+  const films: [string, string[], number][] = [
+    ['wake_up', ['rooms/living.py', 'paths.py'], 20],
+    ['ending', ['rooms/hall.py', 'paths.py'], 16],
+  ];
+  for (const [a, b, via] of views.transitions) {
+    for (const [from, to] of [
+      [a, b],
+      [b, a],
+    ] as const) {
+      films.push([`${from}-${to}`, [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via)], 12]);
+    }
+  }
+  for (const [film, inputs, frames] of films) {
+    const out = join(assets, 'video', `${film}.mp4`);
+    jobs.push({
+      id: `film ${film}`,
+      kind: 'film',
+      blender: { film, frames, size: filmSize, samples: 8, inputs },
+      files: inputs.filter((f) => f.endsWith('.py')),
+      output: out,
+      finish: (raw) => encodeFilm(raw, out),
+    });
+  }
+  return jobs
+    .map((job) => ({ ...job, blender: { ...job.blender, id: job.id, kind: blenderKind(job.kind), look } }))
+    .map((job) => withPaths(job, work));
+}
+
+const blenderKind = (kind: Kind) => (kind === 'overlay' ? 'still' : kind);
+
+function withPaths(job: Job, work: string): Job {
+  const base = join(work, job.id.replace(/\W+/g, '-'));
+  const raw = job.kind === 'film' ? base : `${base}.png`;
+  const extra = job.kind === 'mask' ? { palette: `${base}.json` } : {};
+  return { ...job, blender: { ...job.blender, out: raw, ...extra }, finish: () => job.finish(raw) };
+}
+
+function encodeFilm(frames: string, out: string) {
+  mkdirSync(join(out, '..'), { recursive: true });
+  execFileSync('ffmpeg', [
+    '-loglevel', 'error', '-y',
+    '-framerate', String(fps),
+    '-i', join(frames, '%03d.png'),
+    '-c:v', 'libvpx-vp9', '-pix_fmt', 'yuv420p',
+    '-b:v', '0', '-crf', '36', '-row-mt', '1', '-deadline', 'good', '-cpu-used', '4',
+    '-an', '-movflags', '+faststart',
+    out,
+  ]); // prettier-ignore
+}
+
+function readShapes(): Record<string, Record<string, Shape>> {
+  return existsSync(shapesFile)
+    ? (JSON.parse(readFileSync(shapesFile, 'utf8')) as Record<string, Record<string, Shape>>)
+    : {};
+}
+
+/** Scenes in the order of views.json, one line per hotspot, so diffs stay readable. */
+function writeShapes(shapes: Record<string, Record<string, Shape>>) {
+  mkdirSync(join(shapesFile, '..'), { recursive: true });
+  const scenes = Object.keys(views.scenes).filter((scene) => shapes[scene]);
+  const body = scenes.map((scene) => {
+    const entries = Object.entries(shapes[scene] ?? {}).map(
+      ([id, polygon]) => `    ${JSON.stringify(id)}: ${JSON.stringify(polygon)}`,
+    );
+    return `  ${JSON.stringify(scene)}: {\n${entries.join(',\n')}\n  }`;
+  });
+  writeFileSync(shapesFile, `{\n${body.join(',\n')}\n}\n`);
+}
+
+function hashOf(job: Job): string {
+  const hash = createHash('sha256');
+  for (const file of [...shared, ...job.files]) hash.update(file).update(readFileSync(join(here, file)));
+  hash.update(JSON.stringify({ ...job.blender, out: undefined, palette: undefined }));
+  return hash.digest('hex').slice(0, 16);
+}
+
+interface Record_ {
+  hash: string;
+  seconds: number;
+}
+
+const readRecord = (): Record<string, Record_> =>
+  existsSync(recordFile) ? (JSON.parse(readFileSync(recordFile, 'utf8')) as Record<string, Record_>) : {};
+
+function minutes(seconds: number): string {
+  return seconds < 90 ? `${Math.round(seconds)} s` : `${Math.round(seconds / 60)} min`;
+}
+
+function sizeOf(path: string): number {
+  if (!existsSync(path)) return 0;
+  const stat = statSync(path);
+  return stat.isDirectory()
+    ? readdirSync(path).reduce((sum, f) => sum + sizeOf(join(path, f)), 0)
+    : stat.size;
+}
+
+async function main() {
+  const args = process.argv.slice(2);
+  const only = args.includes('--only') ? args[args.indexOf('--only') + 1]?.split(',') : undefined;
+  const force = args.includes('--force');
+  look = args.includes('--look') ? (args[args.indexOf('--look') + 1] ?? look) : look;
+  const work = mkdtempSync(join(tmpdir(), 'wendel-art-'));
+  const record = readRecord();
+  const order: Kind[] = ['mask', 'still', 'overlay', 'item', 'macro', 'film'];
+  const all = plan(work)
+    .filter((job) => only === undefined || only.some((part) => job.id.includes(part)))
+    .sort((a, b) => order.indexOf(a.kind) - order.indexOf(b.kind));
+  // hashed now, before rendering, so edits made while Blender runs count as changes next time
+  const hashes = new Map(all.map((job) => [job.id, hashOf(job)]));
+  const pending = all.filter((job) => {
+    const output = job.output.split('#')[0] as string;
+    return force || record[job.id]?.hash !== hashes.get(job.id) || !existsSync(output);
+  });
+  console.log(`${all.length - pending.length} of ${all.length} up to date; rendering ${pending.length}`);
+  if (pending.length === 0) return;
+
+  // estimates: the last time of the same job, else the mean of its kind so far, else a guess
+  const guess: Record<Kind, number> = { mask: 3, still: 90, overlay: 90, item: 20, macro: 60, film: 150 };
+  const done: Record<string, number> = {};
+  const mine: Record<string, Record_> = {};
+  const estimate = (job: Job) => {
+    const same = Object.entries(done).filter(([id]) => id.startsWith(job.kind));
+    if (same.length > 0) return same.reduce((s, [, t]) => s + t, 0) / same.length;
+    return record[job.id]?.seconds ?? guess[job.kind];
+  };
+  const byId = new Map(pending.map((job) => [job.id, job]));
+  const started = Date.now();
+
+  const jobsFile = join(work, 'jobs.json');
+  writeFileSync(jobsFile, JSON.stringify(pending.map((job) => job.blender)));
+  const blender = spawn(
+    'nice',
+    [
+      '-n',
+      '15',
+      'xvfb-run',
+      '-a',
+      '-s',
+      '-screen 0 1280x1024x24',
+      'blender',
+      '-b',
+      '--factory-startup',
+      '--python',
+      join(here, 'render.py'),
+      '--',
+      jobsFile,
+    ],
+    { stdio: ['ignore', 'pipe', 'inherit'] },
+  );
+  let buffer = '';
+  blender.stdout.on('data', (chunk: Buffer) => {
+    buffer += chunk.toString();
+    const lines = buffer.split('\n');
+    buffer = lines.pop() ?? '';
+    for (const line of lines) {
+      const match = /^@done (.+) ([\d.]+)$/.exec(line);
+      if (!match) continue;
+      const job = byId.get(match[1] as string);
+      if (!job) continue;
+      const seconds = Number(match[2]);
+      job.finish('');
+      done[job.id] = seconds;
+      mine[job.id] = { hash: hashes.get(job.id) ?? '', seconds };
+      // another run may have recorded jobs meanwhile: keep theirs, add ours
+      writeFileSync(recordFile, JSON.stringify({ ...readRecord(), ...mine }, null, 2) + '\n');
+      const left = pending.filter((j) => !(j.id in done)).reduce((sum, j) => sum + estimate(j), 0);
+      const count = Object.keys(done).length;
+      console.log(
+        `[${count}/${pending.length}] ${job.id}: ${seconds.toFixed(1)} s; about ${minutes(left)} left`,
+      );
+    }
+  });
+  const code = await new Promise<number>((resolve) => blender.on('close', (c) => resolve(c ?? 1)));
+  rmSync(work, { recursive: true, force: true });
+  report(
+    pending.filter((job) => job.id in done),
+    done,
+    (Date.now() - started) / 1000,
+  );
+  if (code !== 0) throw new Error(`blender stopped with code ${code}`);
+}
+
+function report(finished: Job[], seconds: Record<string, number>, wall: number) {
+  const kinds = new Map<Kind, Job[]>();
+  for (const job of finished) kinds.set(job.kind, [...(kinds.get(job.kind) ?? []), job]);
+  console.log(`done in ${minutes(wall)}`);
+  for (const [kind, jobs] of kinds) {
+    const time = jobs.reduce((sum, job) => sum + (seconds[job.id] ?? 0), 0);
+    const sizes = jobs.map((job) => sizeOf(job.output.split('#')[0] as string));
+    const largest = Math.max(...sizes);
+    const total = kind === 'mask' ? (sizes[0] ?? 0) : sizes.reduce((a, b) => a + b, 0);
+    console.log(
+      `  ${kind}: ${jobs.length} in ${minutes(time)} (${(time / jobs.length).toFixed(1)} s each); ` +
+        `${(total / 1048576).toFixed(2)} MiB${kind === 'mask' ? ' shape file' : `, largest ${(largest / 1024).toFixed(0)} KiB`}`,
+    );
+  }
+}
+
+await main();

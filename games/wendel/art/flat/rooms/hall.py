@@ -1,0 +1,250 @@
+"""The hall: coats by the living-room door, the long corridor with the map, the sideboard where the
+scissors and the earring lie, and the record-player corner at the far end."""
+import math
+
+from cameras import ray
+from kit import ball, box, card, cylinder, lathe, polygon_slab, ring, tube, wall
+from rooms.shell import door, room, text
+
+WALNUT = "wood:#6a4428"
+OAK = "wood:#b08050"
+TOP_Z = 0.85
+
+
+def build(views):
+    room("hall", (3.3, 5.55), (1.9, 6.45), floor="floor:#8a6440", wallpaper="wallpaper:#e2d6bf")
+    wall("hall/wall", (4.6, 5.5), (5.25, 5.5), 2.6, "wallpaper:#e2d6bf")
+    wall("hall/wall", (5.2, 5.5), (5.2, 12.0), 2.6, "wallpaper:#e2d6bf")
+    wall("hall/wall", (1.0, 12.0), (5.25, 12.0), 2.6, "wallpaper:#e2d6bf", holes=[(2.4, 0, 0.82, 2.05)])
+    door("hall/door_bedroom", (3.81, 12.0), 0.82, swing=-75)
+    bathroom()
+    box("hall/switch", (0.012, 0.085, 0.085), (5.145, 9.2, 1.1), "plastic:#f2efe8", bevel=0.006, origin="centre")
+    box("hall/switch/rocker", (0.012, 0.05, 0.05), (5.135, 9.2, 1.1), "plastic:#fbfaf6", bevel=0.006, origin="centre")
+    coats()
+    corridor()
+    sideboard()
+    turntable_corner()
+    box("hall/runner", (0.8, 4.6, 0.008), (4.25, 9.0, 0.0), "fabric:#7a3a32", bevel=0.002)
+    for y in (7.0, 10.2):
+        ball("hall/ceiling_lamp", 0.14, (4.25, y, 2.48), "glow:#fff1d8", scale=(1, 1, 0.5))
+
+
+def bathroom():
+    box("hall/bathroom", (0.05, 0.8, 2.02), (5.13, 8.4, 0.0), "paint:#f1ede4", bevel=0.006)
+    for y in (7.97, 8.83):
+        box("hall/bathroom/frame", (0.06, 0.06, 2.06), (5.13, y, 0), "paint:#ece7dc", bevel=0.004)
+    box("hall/bathroom/frame", (0.06, 0.92, 0.06), (5.13, 8.4, 2.02), "paint:#ece7dc", bevel=0.004)
+    cylinder("hall/bathroom/handle", 0.012, 0.12, (5.09, 8.1, 1.02), "metal:#b8b8b8", rot=(90, 0, 0))
+    box("hall/bathroom/sign", (0.01, 0.12, 0.12), (5.1, 8.4, 1.55), "ceramic:#3a7ab0", bevel=0.01, origin="centre")
+
+
+def coats():
+    wood = "wood:#8a6038"
+    box("hall/coat_rail", (0.06, 1.5, 0.1), (5.15, 6.9, 1.68), wood, bevel=0.01)
+    for k in range(6):
+        tube("hall/coat_rail/hook", [(5.13, 6.3 + k * 0.24, 1.72), (5.05, 6.3 + k * 0.24, 1.7), (5.03, 6.3 + k * 0.24, 1.76)], 0.008, "metal:#3a3a3a")
+    box("hall/hats", (0.3, 1.5, 0.025), (5.05, 6.9, 2.02), wood, bevel=0.006)
+    ball("hall/hats/cap", 0.1, (5.05, 6.5, 2.05), "fabric:#2a4a6a", scale=(1.2, 1, 0.6))
+    ball("hall/hats/beanie", 0.09, (5.05, 6.95, 2.05), "fabric:#c8a030", scale=(1, 1, 1))
+    lathe("hall/hats/sunhat", [(0.0, 0), (0.2, 0), (0.2, 0.01), (0.09, 0.02), (0.08, 0.1), (0.0, 0.11)], (5.05, 7.35, 2.045), "fabric:#d8c090")
+    # coats hanging from the hooks, left to right as seen from the door
+    puffer = "fabric:#2e3a30"
+    box("hall/puffer", (0.22, 0.48, 0.75), (5.0, 7.55, 0.95), puffer, bevel=0.1)
+    for k in range(4):
+        box("hall/puffer/quilt", (0.23, 0.5, 0.03), (5.0, 7.55, 1.05 + k * 0.16), "fabric:#263026", bevel=0.014)
+    box("hall/blue_jacket", (0.16, 0.42, 0.7), (5.04, 7.06, 0.98), "fabric:#2a4a8a", bevel=0.05)
+    box("hall/plaid", (0.08, 0.5, 0.08), (5.02, 6.82, 1.6), "fabric:#a83a2a", bevel=0.03)
+    for k in range(3):
+        box("hall/plaid/end", (0.05, 0.1 + 0.05 * k, 0.6), (5.02, 6.65 + 0.14 * k, 1.0), "fabric:#a83a2a" if k != 1 else "fabric:#2a5a3a", bevel=0.02)
+    box("hall/tote", (0.06, 0.34, 0.38), (5.07, 6.55, 1.2), "fabric:#e6dcc4", bevel=0.015)
+    tube("hall/tote/strap", [(5.08, 6.42, 1.58), (5.06, 6.5, 1.72), (5.08, 6.6, 1.58)], 0.01, "fabric:#e6dcc4")
+    card("hall/tote/letter", (0.16, 0.14), (5.03, 6.58, 1.6), "paper:#fbfbfb", rot=(90, 0, 100))
+    box("hall/crossbody", (0.06, 0.2, 0.16), (5.07, 6.28, 1.3), "rubber:#6a3a22", bevel=0.02)
+    tube("hall/crossbody/strap", [(5.08, 6.2, 1.44), (5.05, 6.28, 1.72), (5.08, 6.36, 1.44)], 0.006, "rubber:#4a2a18")
+    # bench with the backpack and bags below
+    box("hall/bench", (0.4, 1.4, 0.05), (5.0, 6.9, 0.42), "wood:#b88a58", bevel=0.01)
+    for y in (6.25, 7.55):
+        box("hall/bench/leg", (0.36, 0.05, 0.42), (5.0, y, 0), "wood:#9a7048", bevel=0.006)
+    box("hall/backpack", (0.22, 0.32, 0.42), (4.98, 6.55, 0.47), "fabric:#c8402a", bevel=0.06)
+    box("hall/backpack/pocket", (0.06, 0.24, 0.18), (4.86, 6.55, 0.52), "fabric:#a83220", bevel=0.03)
+    box("hall/backpack/lock", (0.02, 0.05, 0.04), (4.825, 6.55, 0.72), "metal:#d0b040", bevel=0.006)
+    for k, colour in enumerate(["#c8b494", "#3a3a3a"]):
+        box("hall/bags", (0.18, 0.3, 0.3 - 0.05 * k), (4.98 - 0.06 * k, 7.1 + 0.28 * k, 0.0), "paper:" + colour if k == 0 else "fabric:" + colour, bevel=0.02, rot=(0, 0, 10 * k))
+    tube("hall/umbrella", [(4.96, 7.85, 0.02), (5.0, 7.86, 0.9)], 0.03, "fabric:#1a2a4a")
+    tube("hall/umbrella/crook", [(5.0, 7.86, 0.9), (5.0, 7.86, 0.98), (5.0, 7.8, 1.0), (5.0, 7.76, 0.96)], 0.01, "wood:#5a3a20")
+    box("hall/shoes", (0.26, 0.1, 0.08), (4.95, 7.3, 0.0), "rubber:#3a2a22", bevel=0.03, rot=(0, 0, 80))
+    box("hall/shoes", (0.26, 0.1, 0.08), (4.85, 7.42, 0.0), "rubber:#e0e0e0", bevel=0.03, rot=(0, 0, 70))
+
+
+def corridor():
+    # radiator under the map, drawers with the mirror further on
+    for k in range(10):
+        box("hall/radiator", (0.08, 0.05, 0.6), (3.35, 6.9 + k * 0.08, 0.15), "metal:#eeeeea", bevel=0.02)
+    card("hall/map", (0.95, 0.62), (3.31, 8.75, 1.5), "paper:#e8dfc6", rot=(90, 0, 90))
+    box("hall/map/frame", (0.015, 0.99, 0.66), (3.305, 8.75, 1.5), "wood:#2a1c12", bevel=0.003, origin="centre")
+    for k, (dy, dz, w, h, colour) in enumerate([(-0.2, 0.1, 0.3, 0.2, "#a8c8a0"), (0.15, -0.05, 0.35, 0.25, "#c8d8a8"), (0.0, 0.0, 0.8, 0.03, "#6a9ac8"), (0.25, 0.15, 0.2, 0.15, "#d8c8a0")]):
+        card("hall/map/land", (w, h), (3.318, 8.75 + dy, 1.5 + dz), "paper:" + colour, rot=(90, 0, 90))
+    card("hall/map/detail", (0.16, 0.12), (3.322, 8.85, 1.56), "paper:#e8b8a0", rot=(90, 0, 90))
+    ring("hall/map/detail/circle", 0.05, 0.003, (3.326, 8.85, 1.56), "paint:#d01c3a", rot=(0, 90, 0))
+    box("hall/map/pin", (0.012, 0.014, 0.014), (3.33, 8.86, 1.57), "plastic:#d01c3a", bevel=0.004)
+    box("hall/drawers", (0.45, 0.9, 0.85), (3.53, 10.45, 0), WALNUT, bevel=0.012)
+    for k in range(3):
+        box("hall/drawers/front", (0.02, 0.84, 0.24), (3.76, 10.45, 0.06 + k * 0.26), OAK, bevel=0.006)
+        box("hall/drawers/pull", (0.02, 0.14, 0.02), (3.78, 10.45, 0.2 + k * 0.26), "metal:#c8a86a")
+    lathe("hall/vase", [(0.0, 0), (0.06, 0), (0.08, 0.12), (0.04, 0.3), (0.05, 0.33), (0.0, 0.33)], (3.55, 10.2, 0.85), "ceramic:#c85a3a")
+    for k in range(3):
+        tube("hall/vase/stem", [(3.55, 10.2, 1.1), (3.55, 10.18 + 0.04 * k, 1.4), (3.57, 10.12 + 0.08 * k, 1.55)], 0.004, "leaf:#4a6a2a")
+        ball("hall/vase/bloom", 0.04, (3.57, 10.12 + 0.08 * k, 1.57), "plastic:#e8c040")
+    box("hall/mirror", (0.03, 0.6, 0.8), (3.32, 10.45, 1.15), "wood:#c8a050", bevel=0.01)
+    box("hall/mirror/glass", (0.005, 0.5, 0.7), (3.337, 10.45, 1.2), "metal:#e0e8ec", bevel=0.0)
+    ball("hall/ceiling_hook", 0.01, (4.25, 9.0, 2.58), "metal:#444444")
+
+
+def sideboard():
+    """The sideboard on the east wall; the scissors and the earring sit where the overlay patches go."""
+    x0, x1, y0, y1 = 4.75, 5.2, 9.3, 10.5
+    box("hall/sideboard", (x1 - x0, y1 - y0, 0.72), ((x0 + x1) / 2, (y0 + y1) / 2, 0.1), WALNUT, bevel=0.01)
+    box("hall/sideboard/top", (x1 - x0 + 0.02, y1 - y0 + 0.02, 0.03), ((x0 + x1) / 2, (y0 + y1) / 2, TOP_Z - 0.03), OAK, bevel=0.008)
+    for k in range(3):
+        y = y0 + 0.2 + k * 0.4
+        box("hall/sideboard/door", (0.02, 0.38, 0.62), (x0 - 0.005, y, 0.15), OAK, bevel=0.006)
+        cylinder("hall/sideboard/knob", 0.012, 0.02, (x0 - 0.02, y, 0.62), "metal:#c8a86a", rot=(0, -90, 0))
+    for y in (y0 + 0.05, y1 - 0.05):
+        for x in (x0 + 0.05, x1 - 0.05):
+            cylinder("hall/sideboard/foot", 0.02, 0.1, (x, y, 0), "wood:#3a2418")
+
+    def on_top(u, v):
+        """The point of the top under (u, v) of the sideboard photo: the layout follows the photo."""
+        origin, direction = ray("hall_sideboard", u, v)
+        return origin + direction * ((TOP_Z - origin.z) / direction.z)
+
+    def put(u, v, lift=0.0):
+        p = on_top(u, v)
+        return (p.x, p.y, TOP_Z + lift)
+
+    sc = on_top(0.33, 0.9)
+    scissors(sc.x, sc.y, TOP_Z, 130)
+    earring("hall/earring_real", put(0.377, 0.785, 0.004))
+    # the rest of the top, back row to front row; nothing but the earring enters its patch rectangle
+    x, y, z = put(0.78, 0.685)
+    box("hall/box", (0.12, 0.15, 0.08), (x, y, z), "wood:#c89a5a", bevel=0.01, rot=(0, 0, 8))
+    box("hall/box/lid", (0.13, 0.16, 0.014), (x, y, z + 0.08), "wood:#a87a4a", bevel=0.006, rot=(0, 0, 8))
+    x, y, z = put(0.56, 0.672)
+    box("hall/frame", (0.02, 0.15, 0.2), (x, y, z), "wood:#8a5a2a", bevel=0.006, rot=(0, -8, 0))
+    card("hall/frame/photo", (0.12, 0.16), (x - 0.012, y, z + 0.1), "paper:#6a8ab0", rot=(90, -8, 90))
+    for k, colour in enumerate(["#e8c8a0", "#3a5a3a"]):
+        ball("hall/frame/photo/figure", 0.022, (x - 0.016, y - 0.03 + 0.06 * k, z + 0.09 + 0.02 * k), "paint:" + colour, scale=(0.1, 1, 1.6))
+    tree(put(0.24, 0.69))
+    x, y, z = put(0.92, 0.71)
+    polygon_slab("hall/rabbit", [(0, 0), (0.06, 0), (0.07, 0.04), (0.045, 0.07), (0.04, 0.12), (0.03, 0.075), (0.015, 0.07), (0.0, 0.04)], 0.03, (x, y, z), "ceramic:#f0ece4", rot=(90, 0, -90))
+    x, y, z = put(0.09, 0.77)
+    lathe("hall/bowl", [(0.0, 0), (0.035, 0), (0.075, 0.04), (0.07, 0.045), (0.0, 0.01)], (x, y, z), "ceramic:#3a7a8a")
+    for k in range(2):
+        ring("hall/hoops", 0.02, 0.0025, (x + 0.01 * k, y + 0.015 * k, z + 0.025 + 0.006 * k), "metal:#e0c060", rot=(30, 10 * k, 0))
+    glasses(put(0.64, 0.765))
+    x, y, z = put(0.85, 0.79)
+    cylinder("hall/thread", 0.016, 0.032, (x, y, z), "fabric:#8a2a5a")
+    cylinder("hall/thread/cap", 0.02, 0.004, (x, y, z + 0.032), "wood:#c8a070")
+    cylinder("hall/thread/cap", 0.02, 0.004, (x, y, z), "wood:#c8a070")
+    x, y, z = put(0.97, 0.8)
+    box("hall/punch", (0.12, 0.07, 0.05), (x, y, z), "metal:#4a4a52", bevel=0.01)
+    x, y, z = put(0.72, 0.9)
+    box("hall/lid", (0.07, 0.07, 0.01), (x, y, z), "plastic:#e84a6a", bevel=0.004, rot=(0, 0, 20))
+    x, y, z = put(0.88, 0.9)
+    box("hall/bb", (0.025, 0.08, 0.02), (x, y, z), "plastic:#f4d8c8", bevel=0.008, rot=(0, 0, 15))
+    x, y, z = put(0.56, 0.93)
+    polygon_slab("hall/zigzag", [(0, 0), (0.015, 0.02), (0.03, 0), (0.045, 0.02), (0.06, 0), (0.075, 0.02), (0.075, 0.032), (0.06, 0.012), (0.045, 0.032), (0.03, 0.012), (0.015, 0.032), (0.0, 0.012)], 0.005, (x, y, z), "plastic:#e8b020", rot=(0, 0, 60))
+    a, b, c = put(0.99, 0.84, 0.005), put(0.9, 0.96, 0.005), put(0.98, 1.02, 0.005)
+    tube("hall/cables", [a, b, c, (c[0] - 0.1, c[1], c[2] - 0.3)], 0.004, "plastic:#1a1a1a")
+    card("hall/sideboard/poster", (0.7, 0.5), (5.185, 9.9, 1.55), "paper:#d8c8a8", rot=(90, 0, 90))
+    for k, colour in enumerate(["#c84a3a", "#e8a030", "#3a6a8a"]):
+        card("hall/sideboard/poster/stripe", (0.6, 0.06), (5.18, 9.9, 1.42 + 0.1 * k), "paper:" + colour, rot=(90, 0, 90))
+
+
+def scissors(x, y, z, angle):
+    """Closed scissors lying flat, pivot at (x, y), blades pointing along `angle` degrees."""
+    a = math.radians(angle)
+
+    def at(along, across, lift):
+        return (x + along * math.cos(a) - across * math.sin(a), y + along * math.sin(a) + across * math.cos(a), z + lift)
+
+    blade = [(0, -0.006), (0.1, -0.002), (0.1, 0.002), (0, 0.008)]
+    polygon_slab("hall/scissors", blade, 0.003, at(0, 0, 0), "metal:#d8dadc", rot=(0, 0, angle + 4))
+    polygon_slab("hall/scissors/blade", blade, 0.003, at(0, 0, 0.003), "metal:#c8cacc", rot=(0, 0, angle - 4))
+    for across in (0.014, -0.014):
+        ring("hall/scissors/handle", 0.02, 0.006, at(-0.035, across, 0.006), "plastic:#e23a2a")
+    cylinder("hall/scissors/pivot", 0.004, 0.008, at(0, 0, 0), "metal:#888888")
+
+
+def earring(name, at):
+    x, y, z = at
+    ring(name, 0.009, 0.0018, (x, y, z), "metal:#e2c060", rot=(90, 0, 30))
+    ball(name + "/stone", 0.0055, (x + 0.003, y - 0.003, z - 0.002), "ceramic:#3a8ad0")
+    tube(name + "/hook", [(x, y, z + 0.009), (x - 0.004, y + 0.003, z + 0.016), (x - 0.009, y + 0.006, z + 0.01)], 0.0009, "metal:#e2c060")
+
+
+def glasses(at):
+    x, y, z = at
+    for dy in (-0.032, 0.032):
+        ring("hall/glasses", 0.024, 0.0025, (x, y + dy, z + 0.026), "plastic:#2a1a12", rot=(80, 0, 90))
+        cylinder("hall/glasses/lens", 0.023, 0.001, (x, y + dy, z + 0.026), "glass:#e0ecf0", rot=(0, 80, 0))
+    tube("hall/glasses/bridge", [(x, y - 0.009, z + 0.03), (x, y, z + 0.034), (x, y + 0.009, z + 0.03)], 0.002, "plastic:#2a1a12")
+    for dy in (-0.055, 0.055):
+        tube("hall/glasses/arm", [(x, y + dy, z + 0.026), (x + 0.06, y + dy * 0.95, z + 0.01), (x + 0.11, y + dy * 0.9, z + 0.004)], 0.0018, "plastic:#2a1a12")
+
+
+def tree(at):
+    x, y, z = at
+    cylinder("hall/tree", 0.05, 0.01, (x, y, z), "metal:#c8a050")
+    cylinder("hall/tree/trunk", 0.005, 0.2, (x, y, z + 0.01), "metal:#c8a050")
+    for k in range(5):
+        a = math.radians(k * 72)
+        h = z + 0.09 + 0.025 * k
+        tube("hall/tree/branch", [(x, y, h), (x + 0.04 * math.cos(a), y + 0.04 * math.sin(a), h + 0.04), (x + 0.07 * math.cos(a), y + 0.07 * math.sin(a), h + 0.05)], 0.0025, "metal:#c8a050")
+        ball("hall/tree/charm", 0.007, (x + 0.07 * math.cos(a), y + 0.07 * math.sin(a), h + 0.035), "ceramic:#d84a8a" if k % 2 else "ceramic:#4ab0c8")
+
+
+def turntable_corner():
+    x0, x1, y0, y1 = 4.55, 5.2, 11.0, 11.95
+    # an open shelf unit: top, bottom, sides, a middle board and a back
+    white = "paint:#e8e2d6"
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    box("hall/turntable_cabinet", (x1 - x0, y1 - y0, 0.03), (cx, cy, 0.62), white, bevel=0.006)
+    box("hall/turntable_cabinet/bottom", (x1 - x0, y1 - y0, 0.03), (cx, cy, 0.05), white, bevel=0.006)
+    box("hall/turntable_cabinet/board", (x1 - x0, 0.02, 0.57), (cx, cy, 0.06), white, bevel=0.0)
+    for y in (y0 + 0.015, y1 - 0.015):
+        box("hall/turntable_cabinet/side", (x1 - x0, 0.03, 0.62), (cx, y, 0.03), white, bevel=0.006)
+    box("hall/turntable_cabinet/back", (0.02, y1 - y0, 0.58), (x1 - 0.02, cy, 0.05), "paint:#3a3a3a", bevel=0.0)
+    for k in range(14):
+        box("hall/turntable_cabinet/record", (0.3, 0.006, 0.3), (x0 + 0.2, y0 + 0.08 + k * 0.025, 0.12), "paper:" + ["#2a2a2a", "#c84a2a", "#e8d8a0", "#2a5a8a"][k % 4], bevel=0.0)
+    box("hall/switch_console", (0.1, 0.24, 0.05), (x0 + 0.08, y0 + 0.72, 0.13), "plastic:#2a2a2e", bevel=0.008)
+    box("hall/switch_console/joy", (0.1, 0.04, 0.05), (x0 + 0.08, y0 + 0.58, 0.13), "plastic:#e83a3a", bevel=0.01)
+    box("hall/switch_console/joy", (0.1, 0.04, 0.05), (x0 + 0.08, y0 + 0.86, 0.13), "plastic:#3a9ae8", bevel=0.01)
+    box("hall/turntable", (0.36, 0.46, 0.1), (x0 + 0.3, 11.42, 0.65), "wood:#4a3020", bevel=0.01)
+    cylinder("hall/turntable/platter", 0.15, 0.015, (x0 + 0.3, 11.4, 0.75), "metal:#b0b0b0", segments=48)
+    cylinder("hall/record", 0.148, 0.004, (x0 + 0.3, 11.4, 0.766), "plastic:#111111", segments=48)
+    cylinder("hall/record/label", 0.045, 0.001, (x0 + 0.3, 11.4, 0.77), "paper:#e84a3a", segments=32)
+    tube("hall/turntable/arm", [(x0 + 0.45, 11.6, 0.8), (x0 + 0.4, 11.45, 0.79), (x0 + 0.33, 11.36, 0.78)], 0.004, "metal:#c8c8c8")
+    box("hall/record/sleeve", (0.31, 0.008, 0.31), (x0 + 0.45, 11.9, 0.65), "paper:#2a6ab0", bevel=0.0, rot=(-10, 0, 0))
+    lathe("hall/glass", [(0.0, 0), (0.03, 0), (0.034, 0.11), (0.0, 0.11)], (x0 + 0.13, 11.1, 0.65), "glass:#d8e8f0")
+    robot((x0 + 0.2, 11.78, 0.65))
+    box("hall/socket", (0.08, 0.012, 0.08), (4.72, 11.94, 0.82), "plastic:#f4f2ec", bevel=0.006)
+    # the upright vacuum cleaner in the corner beside the cabinet
+    box("hall/dyson", (0.2, 0.26, 0.1), (x0 - 0.15, y1 - 0.05, 0.0), "plastic:#7a4ab0", bevel=0.03)
+    cylinder("hall/dyson/body", 0.07, 0.3, (x0 - 0.15, y1 - 0.06, 0.12), "plastic:#c8c8d0")
+    cylinder("hall/dyson/bin", 0.065, 0.2, (x0 - 0.15, y1 - 0.06, 0.42), "glass:#d8b0f0")
+    tube("hall/dyson/wand", [(x0 - 0.15, y1 - 0.06, 0.62), (x0 - 0.14, y1 - 0.04, 1.1)], 0.02, "plastic:#8a5ac8")
+    box("hall/dyson/grip", (0.05, 0.05, 0.14), (x0 - 0.14, y1 - 0.04, 1.08), "plastic:#3a3a3a", bevel=0.02)
+
+
+def robot(at):
+    x, y, z = at
+    box("hall/robot", (0.08, 0.1, 0.12), (x, y, z + 0.06), "metal:#a8b8c8", bevel=0.01)
+    box("hall/robot/head", (0.07, 0.08, 0.06), (x, y, z + 0.185), "metal:#c8d0d8", bevel=0.01)
+    for dy in (-0.02, 0.02):
+        ball("hall/robot/eye", 0.01, (x - 0.035, y + dy, z + 0.215), "glow:#3ad0ff")
+        box("hall/robot/leg", (0.03, 0.03, 0.06), (x, y + dy * 1.5, z), "metal:#8a9aa8", bevel=0.005)
+    for dy in (-0.06, 0.06):
+        box("hall/robot/arm", (0.025, 0.02, 0.09), (x, y + dy, z + 0.07), "metal:#8a9aa8", bevel=0.005)
+    cylinder("hall/robot/antenna", 0.003, 0.04, (x, y, z + 0.245), "metal:#444444")
+    ball("hall/robot/antenna_tip", 0.008, (x, y, z + 0.29), "plastic:#e83a3a")
