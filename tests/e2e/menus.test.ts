@@ -207,6 +207,21 @@ const dialogs: { name: string; modals: ModalRequest[]; then?: () => Promise<unkn
     modals: [{ type: 'casefile' as const }],
     then: () => page.locator(`[data-tab="${tab}"]`).click(),
   })),
+  {
+    name: 'document',
+    modals: [
+      {
+        type: 'doc',
+        title: 'item.papers.name',
+        pages: ['doc:letter', 'doc:pad_note'],
+        caption: 'scene.desk.letter.click.b0.doc.caption',
+      },
+    ],
+  },
+  ...(['safe', 'strongbox', 'jones', 'report'] as const).map((id) => ({
+    name: `puzzle-${id}`,
+    modals: [{ type: 'puzzle' as const, id }],
+  })),
 ];
 
 /** Puts the player in play after a few moves (journal entries, one piece of evidence) with the dialogs open. */
@@ -242,6 +257,25 @@ async function scan(name: string): Promise<string[]> {
     .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
     .map((violation) => `${name}: ${violation.id}`);
 }
+
+describe('the document viewer and the puzzle dialogs', () => {
+  it('take focus, keep Tab inside, are modal and named by their heading', async () => {
+    await openPlayer(desktop);
+    for (const dialog of dialogs.filter(({ name }) => name === 'document' || name.startsWith('puzzle-'))) {
+      await showDialog(dialog);
+      const card = page.locator('[role="dialog"]').last();
+      await expect(card.getAttribute('aria-modal'), dialog.name).resolves.toBe('true');
+      const heading = await card.getAttribute('aria-labelledby');
+      await expect(page.locator(`[id="${heading}"]`).textContent(), dialog.name).resolves.toMatch(/\S/);
+      for (let presses = 0; presses <= 6; presses++) {
+        const inside = await page.evaluate(() => Boolean(document.activeElement?.closest('[role="dialog"]')));
+        expect(inside, `${dialog.name} after ${presses} Tab presses`).toBe(true);
+        await page.keyboard.press('Tab');
+      }
+    }
+    expect(browser.problems).toEqual([]);
+  });
+});
 
 describe.each(themes)('the %s theme', (theme) => {
   it('has no serious or critical accessibility violation on the title, in play or in any dialog', async () => {

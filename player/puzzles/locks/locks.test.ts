@@ -1,11 +1,18 @@
 // @vitest-environment happy-dom
-import { nextTick } from 'vue';
+import type * as VueUse from '@vueuse/core';
+import { nextTick, ref } from 'vue';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { KeypadParams } from '../kinds';
 import { puzzleStage, type PuzzleStage } from '../testing/mountPuzzles';
 import { offerKey } from '../../views/screens/testRuntime';
 import { keypadMessage } from './keypadMessage';
 import { turnWheel, typeDigit } from './wheels';
+
+// happy-dom has no 2D canvas: boxes without a size keep the sheets undrawn.
+vi.mock('@vueuse/core', async (original) => ({
+  ...(await original<typeof VueUse>()),
+  useElementSize: () => ({ width: ref(0), height: ref(0), stop: () => {} }),
+}));
 
 let stage: PuzzleStage | undefined;
 afterEach(() => {
@@ -58,10 +65,10 @@ describe('CombinationLock', () => {
     await stage!.click('safe');
   }
 
-  it('draws wheels at 0, the image box, the prompt, both buttons and the keyboard tip', async () => {
+  it('draws wheels at 0, the image as paper, the prompt, both buttons and the keyboard tip', async () => {
     await atSafe();
     expect(texts('.digit')).toEqual(['0', '0', '0', '0']);
-    expect(find('[data-modal="lock"] .lock-image').attributes('data-page')).toBe('doc:letter');
+    expect(find('[data-modal="lock"] .lock-image .paper').attributes('data-doc')).toBe('letter');
     expect(texts('.prompt')).toEqual(['Four digits.']);
     expect(find('[data-wheel="2"] .turn').attributes('aria-label')).toBe('+1 3');
     expect(texts('.lumo-button')).toEqual(['Step back', 'Try it']);

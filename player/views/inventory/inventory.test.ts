@@ -1,7 +1,8 @@
 // @vitest-environment happy-dom
+import type * as VueUse from '@vueuse/core';
 import type { VueWrapper } from '@vue/test-utils';
-import { defineComponent, h, nextTick } from 'vue';
-import { afterEach, describe, expect, it } from 'vitest';
+import { defineComponent, h, nextTick, ref } from 'vue';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { fixtureGame } from '../../../tests/fixtures';
 import wetTowelIcon from '../../../tests/fixtures/assets/towel-wet.webp';
 import type { Item } from '../../engine';
@@ -11,6 +12,12 @@ import { makeRuntime, mountWith, setWindow } from '../screens/testRuntime';
 import HeldBar from './HeldBar.vue';
 import InventoryGrid from './InventoryGrid.vue';
 import ItemDetail from './ItemDetail.vue';
+
+// happy-dom has no 2D canvas: boxes without a size keep the sheets undrawn.
+vi.mock('@vueuse/core', async (original) => ({
+  ...(await original<typeof VueUse>()),
+  useElementSize: () => ({ width: ref(0), height: ref(0), stop: () => {} }),
+}));
 
 let wrapper: VueWrapper | undefined;
 let runtime: Runtime;
@@ -259,7 +266,7 @@ describe('ItemIcon', () => {
   it('draws a doc: icon as the document in the slot, the detail, the held bar and the follower', async () => {
     await showPanel(['letter']);
     await slot('letter').trigger('click');
-    const sheets = () => wrapper!.findAll('[data-item="letter"] [data-doc="letter"]');
+    const sheets = () => wrapper!.findAll('[data-item="letter"] .paper[data-doc="letter"]');
     expect(sheets()).toHaveLength(2);
     expect(wrapper!.find('[data-item="letter"] img').exists()).toBe(false);
     wrapper!.unmount();
