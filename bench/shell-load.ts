@@ -55,7 +55,7 @@ const slow = Array.from({ length: slowClients }, () => {
   const text = `GET / HTTP/1.1\r\nHost: ${origin.host}\r\nX-Slow: ${'s'.repeat(200)}\r\n\r\n`;
   let at = 0;
   const timer = setInterval(() => {
-    if (at < text.length) socket.write(text[at++]);
+    if (at < text.length) socket.write(text.charAt(at++));
   }, 200);
   return () => {
     clearInterval(timer);
@@ -97,7 +97,7 @@ const rows: [string, string, string][] = [
   ['requests served by the busy clients', String(served), ''],
   [
     'probe answers (median / slowest)',
-    `${probes[probes.length >> 1].toFixed(1)} / ${probes.at(-1)!.toFixed(1)} ms`,
+    `${probes[probes.length >> 1]!.toFixed(1)} / ${probes.at(-1)!.toFixed(1)} ms`,
     '≤ 100 ms',
   ],
   [
