@@ -222,7 +222,7 @@ describe('PlayerRoot back button', () => {
 describe('PlayerRoot watchers and listeners', () => {
   it('starts the ending only once the last modal has closed', async () => {
     await start('play');
-    runtime.openModal({ type: 'puzzle', id: 'safe' });
+    runtime.openModal({ type: 'puzzle', id: 'strongbox' });
     runtime.openModal({ type: 'casefile' });
     runtime.pendingEnd.value = 'solved';
     await nextTick();
