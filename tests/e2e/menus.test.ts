@@ -79,8 +79,8 @@ async function tabTo(selector: string, shift = false): Promise<void> {
   throw new Error(`Tab never reached ${selector}; focus is on ${JSON.stringify(await focused())}`);
 }
 
-/** Waits until every finite animation has ended, then takes the picture. */
-async function shoot(name: string): Promise<void> {
+/** Waits until every finite animation has ended, so a dialog is looked at fully faded in. */
+async function settled(): Promise<void> {
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   await page.waitForFunction(() =>
     document
@@ -90,6 +90,10 @@ async function shoot(name: string): Promise<void> {
           animation.playState !== 'running' || animation.effect?.getComputedTiming().endTime === Infinity,
       ),
   );
+}
+
+async function shoot(name: string): Promise<void> {
+  await settled();
   await page.screenshot({ path: join(screenshots, `${name}.png`) });
 }
 
@@ -241,6 +245,8 @@ interface AxeResult {
 
 /** Runs axe over the page; answers the serious and critical violations, printing every one. */
 async function scan(name: string): Promise<string[]> {
+  // Colours measured mid-fade would report contrast the player never sees once the dialog is in.
+  await settled();
   if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
   const result = await page.evaluate(
     () => (window as unknown as { axe: { run(): Promise<AxeResult> } }).axe.run() as Promise<AxeResult>,

@@ -71,9 +71,9 @@ describe('the web player', () => {
 
   it('shows the boot error when the definition produces a text key twice', async () => {
     const { page, problems } = browser;
-    // The served main module, with the fixture's tagline entry renamed onto the title's key: the
-    // definition then gives `game.title` two different texts.
-    await page.route('**/assets/game/*.js', async (route) => {
+    // The served scripts, with the fixture's tagline entry renamed onto the title's key: the
+    // definition then gives `game.title` two different texts. The game module is a chunk of its own.
+    await page.route('**/assets/**/*.js', async (route) => {
       const response = await route.fetch();
       const body = (await response.text()).replaceAll('ui.menu.tagline', 'game.title');
       await route.fulfill({ response, body });
