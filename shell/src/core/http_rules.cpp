@@ -58,12 +58,12 @@ RangeAnswer parse_byte_range(std::string_view header, std::uint64_t size) {
     if (header.size() < unit.size() || !equals_ignoring_case(header.substr(0, unit.size()), unit)) {
         return WholeBody{};
     }
-    const auto spec = trimmed(header.substr(unit.size()));
-    if (spec.find(',') != std::string_view::npos) return WholeBody{};
-    const auto dash = spec.find('-');
+    const auto range = trimmed(header.substr(unit.size()));
+    if (range.find(',') != std::string_view::npos) return WholeBody{};
+    const auto dash = range.find('-');
     if (dash == std::string_view::npos) return WholeBody{};
-    const auto first_text = trimmed(spec.substr(0, dash));
-    const auto last_text = trimmed(spec.substr(dash + 1));
+    const auto first_text = trimmed(range.substr(0, dash));
+    const auto last_text = trimmed(range.substr(dash + 1));
 
     if (first_text.empty()) {
         const auto suffix = decimal(last_text);

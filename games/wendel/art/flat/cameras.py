@@ -17,7 +17,7 @@ with open(os.path.join(HERE, "views.json")) as f:
     VIEWS = json.load(f)
 
 
-def _spec(view):
+def _entry(view):
     if view in VIEWS["scenes"]:
         return VIEWS["scenes"][view]
     return VIEWS["docs"][view]
@@ -25,9 +25,9 @@ def _spec(view):
 
 def pose(view):
     """(location, rotation quaternion, lens, shift x, shift y, width, height) of a view's camera."""
-    spec = _spec(view)
-    width, height = spec["size"]
-    cam = spec["camera"]
+    entry = _entry(view)
+    width, height = entry["size"]
+    cam = entry["camera"]
     if "cropOf" in cam:
         at, rotation, lens, sx, sy, pw, ph = pose(cam["cropOf"])
         x0, y0, x1, y1 = cam["crop"]

@@ -173,9 +173,9 @@ _kinds = {
 }
 
 
-def material(spec):
+def material(finish):
     """The shared material of the kind in "kind:#rrggbb"; the caller gives the object the colour."""
-    kind = spec.split(":")[0]
+    kind = finish.split(":")[0]
     if kind in _cache:
         return _cache[kind]
     mat = bpy.data.materials.new(kind)
@@ -187,9 +187,9 @@ def material(spec):
     return mat
 
 
-def paint(obj, spec):
-    """Gives the object the kind's material and the spec's colour (kept as "tint" for re-painting)."""
-    obj.data.materials.append(material(spec))
-    colour = rgb(spec.split(":")[1])
+def paint(obj, finish):
+    """Gives the object the material and colour of "kind:#rrggbb" (the colour kept as "tint" for re-painting)."""
+    obj.data.materials.append(material(finish))
+    colour = rgb(finish.split(":")[1])
     obj.color = colour
     obj["tint"] = colour
