@@ -1,13 +1,16 @@
-# lumo_pack_assets(<target> NAME <table name> INPUT <folder>)
+# lumo_pack_assets(<target> NAME <table name> INPUT <folder> [FOLDER <build subfolder>])
 # Packs every file of <folder> into a static library defining lumo::assets::<table name>(). The packing
 # reruns when a file of the folder changes, appears or goes (the file list is checked at every build).
 function(lumo_pack_assets target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "NAME;INPUT" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "NAME;INPUT;FOLDER" "")
   if(NOT IS_DIRECTORY "${ARG_INPUT}")
     message(FATAL_ERROR "lumo_pack_assets: ${ARG_INPUT} is not a folder")
   endif()
+  if(NOT ARG_FOLDER)
+    set(ARG_FOLDER "assets-${ARG_NAME}")
+  endif()
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS LIST_DIRECTORIES false "${ARG_INPUT}/*")
-  set(out "${CMAKE_CURRENT_BINARY_DIR}/assets-${ARG_NAME}")
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}")
   set(source "${out}/assets_${ARG_NAME}.cpp")
   set(blob_asm "${out}/assets_${ARG_NAME}.S")
   set(blob "${out}/assets_${ARG_NAME}.bin")
@@ -17,7 +20,7 @@ function(lumo_pack_assets target)
   add_custom_command(
     OUTPUT "${source}" "${blob_asm}" "${blob}"
     COMMAND lumo-pack assets --input "${ARG_INPUT}" --name "${ARG_NAME}" --output "${out}"
-            --cache "${CMAKE_BINARY_DIR}/pack-cache/${ARG_NAME}"
+            --cache "${CMAKE_BINARY_DIR}/pack-cache/${ARG_FOLDER}"
     DEPENDS lumo-pack "${out}/inputs.list" ${inputs}
     COMMENT "Packing ${ARG_INPUT} into the asset table '${ARG_NAME}'"
     VERBATIM)

@@ -10,14 +10,15 @@ export interface AssetServer {
   stop(): Promise<void>;
 }
 
-/** Starts `wendelmoor --serve` on a port of its choice and reads the address it prints. */
-export async function serveAssets(): Promise<AssetServer> {
-  if (!existsSync(shellExecutable)) {
-    throw new Error(
-      `${shellExecutable} is missing: build it with scripts/build-web and scripts/build-native`,
-    );
+/**
+ * Starts `wendelmoor --serve` on a port of its choice and reads the address it prints. The fixture
+ * game's executable unless another is given (releaseExecutable for the shipped game).
+ */
+export async function serveAssets(executable = shellExecutable): Promise<AssetServer> {
+  if (!existsSync(executable)) {
+    throw new Error(`${executable} is missing: build it with scripts/build-web and scripts/build-native`);
   }
-  const server = start(shellExecutable, ['--serve']);
+  const server = start(executable, ['--serve']);
   const exited = once(server.child, 'exit').then(() => {
     throw new Error(`wendelmoor --serve exited: ${server.output()}`);
   });

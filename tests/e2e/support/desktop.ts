@@ -12,6 +12,12 @@ export const shellExecutable = resolve(
   process.env.LUMO_SHELL_EXECUTABLE ?? resolve(import.meta.dirname, '../../../build/native/shell/wendelmoor'),
 );
 
+/** The shipped game's executable (scripts/build-release), where shellExecutable packs the fixture game. */
+export const releaseExecutable = resolve(
+  process.env.LUMO_RELEASE_EXECUTABLE ??
+    resolve(import.meta.dirname, '../../../build/native/shell/wendelmoor-release'),
+);
+
 export interface DesktopShell {
   session: WebDriverSession;
   /** The asset origin the window shows, e.g. "http://127.0.0.1:40123". */
@@ -43,8 +49,8 @@ export interface LaunchOptions {
 }
 
 export async function launchDesktopShell(options: LaunchOptions = {}): Promise<DesktopShell> {
-  if (!existsSync(shellExecutable))
-    throw new Error(`${shellExecutable} is missing: run scripts/build-native`);
+  const executable = options.binary ?? shellExecutable;
+  if (!existsSync(executable)) throw new Error(`${executable} is missing: run scripts/build-native`);
   const home = await mkdtemp(join(tmpdir(), 'wendelmoor-e2e-'));
   const dataHome = join(home, 'data');
   const runtime = join(home, 'runtime');
@@ -96,7 +102,7 @@ export async function launchDesktopShell(options: LaunchOptions = {}): Promise<D
     // Each session starts the shell anew, with the environment above.
     const openWindow = async () => {
       const opened = await WebDriverSession.create(driverUrl, {
-        'webkitgtk:browserOptions': { binary: options.binary ?? shellExecutable, args: ['--automation'] },
+        'webkitgtk:browserOptions': { binary: executable, args: ['--automation'] },
       });
       session = opened;
       await waitFor('the start page', async () => {
