@@ -2,6 +2,7 @@ import type { SiteLocale } from './locale';
 
 const en = {
   'site.home': 'Wendelmoor',
+  'site.download': 'Download for Linux',
   'site.play': 'Play in the browser',
   'site.legal': 'Legal notice',
   'site.privacy': 'Privacy',
@@ -129,6 +130,7 @@ export type TextKey = keyof typeof en;
 
 const de: Record<TextKey, string> = {
   'site.home': 'Wendelmoor',
+  'site.download': 'Für Linux herunterladen',
   'site.play': 'Im Browser spielen',
   'site.legal': 'Impressum',
   'site.privacy': 'Datenschutz',
@@ -255,6 +257,7 @@ const de: Record<TextKey, string> = {
 
 const ru: Record<TextKey, string> = {
   'site.home': 'Wendelmoor',
+  'site.download': 'Скачать для Linux',
   'site.play': 'Играть в браузере',
   'site.legal': 'Правовая информация',
   'site.privacy': 'Конфиденциальность',
