@@ -59,6 +59,14 @@ export default defineConfig({
       origin: siteOrigin,
       downloadUrl: `${siteOrigin}/download/wendelmoor-1.0.7-linux-x86_64`,
       appId,
+      // What the executable links against, and the media plug-ins its films play through.
+      runtimePackages: [
+        'libwebkit2gtk-4.1-0',
+        'libmicrohttpd12',
+        'libbrotli1',
+        'gstreamer1.0-plugins-good',
+        'gstreamer1.0-libav',
+      ],
       sitemapPaths: ['/', '/game/', '/legal/', '/privacy/', '/support/'],
     }),
     mainModuleSize,

@@ -13,6 +13,8 @@ export interface SitePagesOptions {
   downloadUrl: string;
   /** Application identifier of the desktop build, which names its data folder. */
   appId: string;
+  /** The Debian packages the desktop build needs at run time. */
+  runtimePackages: readonly string[];
   /** Paths of the pages listed in the sitemap, each beginning and ending with "/". */
   sitemapPaths: readonly string[];
 }
@@ -78,7 +80,8 @@ export function sitePages(options: SitePagesOptions): Plugin {
           .replaceAll('%SITE_ORIGIN%', options.origin)
           .replaceAll('%DOWNLOAD_URL%', options.downloadUrl)
           .replaceAll('%DOWNLOAD_FILE%', escapeHtml(downloadFile))
-          .replaceAll('%APP_ID%', escapeHtml(options.appId));
+          .replaceAll('%APP_ID%', escapeHtml(options.appId))
+          .replaceAll('%INSTALL_COMMAND%', escapeHtml(`sudo apt install ${options.runtimePackages.join(' ')}`));
         return prefillTexts(filled);
       },
     },

@@ -43,9 +43,9 @@ const en = {
   'landing.download_heading': 'Download and start',
   'landing.needs': 'The desktop game is a single executable file for Linux. It needs:',
   'landing.needs_system':
-    'Debian 12 or Ubuntu 24.04 or newer, on a 64-bit PC (x86-64), with a graphical desktop;',
+    'Debian 12 or Ubuntu 22.04 or newer, on a 64-bit PC (x86-64), with a graphical desktop;',
   'landing.needs_packages':
-    'GTK 3 and WebKitGTK 4.1, GNU libmicrohttpd, and the GStreamer plugins for the short films. Most desktops have them already; this command installs whatever is missing:',
+    'GTK 3 and WebKitGTK 4.1, GNU libmicrohttpd, Brotli, and the GStreamer plugins for the short films. Most desktops have them already; this command installs whatever is missing:',
   'landing.start': 'Then mark the downloaded file as executable and start it:',
   'landing.web': 'No Linux at hand? The same game runs in a current web browser, nothing to install:',
 
@@ -171,9 +171,9 @@ const de: Record<TextKey, string> = {
   'landing.download_heading': 'Herunterladen und starten',
   'landing.needs': 'Das Desktop-Spiel ist eine einzige ausführbare Datei für Linux. Es braucht:',
   'landing.needs_system':
-    'Debian 12 oder Ubuntu 24.04 oder neuer, auf einem 64-Bit-PC (x86-64), mit grafischer Oberfläche;',
+    'Debian 12 oder Ubuntu 22.04 oder neuer, auf einem 64-Bit-PC (x86-64), mit grafischer Oberfläche;',
   'landing.needs_packages':
-    'GTK 3 und WebKitGTK 4.1, GNU libmicrohttpd und die GStreamer-Plugins für die kurzen Filme. Die meisten Desktops haben sie schon; dieser Befehl installiert, was fehlt:',
+    'GTK 3 und WebKitGTK 4.1, GNU libmicrohttpd, Brotli und die GStreamer-Plugins für die kurzen Filme. Die meisten Desktops haben sie schon; dieser Befehl installiert, was fehlt:',
   'landing.start': 'Dann die heruntergeladene Datei ausführbar machen und starten:',
   'landing.web': 'Kein Linux zur Hand? Dasselbe Spiel läuft in einem aktuellen Browser, ohne Installation:',
 
@@ -297,9 +297,9 @@ const ru: Record<TextKey, string> = {
   'landing.download_heading': 'Скачать и запустить',
   'landing.needs': 'Настольная версия — это один исполняемый файл для Linux. Ей нужны:',
   'landing.needs_system':
-    'Debian 12 или Ubuntu 24.04 и новее, 64-битный ПК (x86-64) и графический рабочий стол;',
+    'Debian 12 или Ubuntu 22.04 и новее, 64-битный ПК (x86-64) и графический рабочий стол;',
   'landing.needs_packages':
-    'GTK 3 и WebKitGTK 4.1, GNU libmicrohttpd и плагины GStreamer для коротких роликов. На большинстве систем всё это уже есть; эта команда доставит недостающее:',
+    'GTK 3 и WebKitGTK 4.1, GNU libmicrohttpd, Brotli и плагины GStreamer для коротких роликов. На большинстве систем всё это уже есть; эта команда доставит недостающее:',
   'landing.start': 'Затем сделайте скачанный файл исполняемым и запустите его:',
   'landing.web': 'Нет под рукой Linux? Та же игра работает в современном браузере, без установки:',
 
