@@ -88,7 +88,7 @@ const en = {
   'privacy.web':
     'The game in the browser keeps the same records in your browser’s local storage for this site, under names that begin with “wendel.”.',
   'privacy.forget':
-    'To make the game forget everything, delete that folder, or clear this site’s data in your browser.',
+    'To make the game forget everything, delete its folder under ~/.local/share and its folder under ~/.cache; in the browser, clear this site’s data.',
   'privacy.site_heading': 'What this web site keeps',
   'privacy.site_text':
     'This site sets no cookies and loads nothing from other servers: its fonts and pictures come from here. It keeps two things in your browser: the language you last chose, so that the pages open in it next time, and, only if you agree in the banner, a count of your visits. Neither is ever sent anywhere.',
@@ -217,7 +217,7 @@ const de: Record<TextKey, string> = {
   'privacy.web':
     'Das Spiel im Browser speichert dieselben Einträge im lokalen Speicher deines Browsers für diese Website, unter Namen, die mit „wendel.“ beginnen.',
   'privacy.forget':
-    'Damit das Spiel alles vergisst, lösch diesen Ordner oder die Website-Daten dieser Seite in deinem Browser.',
+    'Damit das Spiel alles vergisst, lösch seinen Ordner unter ~/.local/share und seinen Ordner unter ~/.cache; im Browser löschst du die Website-Daten dieser Seite.',
   'privacy.site_heading': 'Was diese Website speichert',
   'privacy.site_text':
     'Diese Website setzt keine Cookies und lädt nichts von fremden Servern: Schriften und Bilder kommen von hier. In deinem Browser merkt sie sich zwei Dinge: die zuletzt gewählte Sprache, damit die Seiten beim nächsten Mal darin öffnen, und, nur wenn du im Hinweis zustimmst, die Zahl deiner Besuche. Beides wird nirgendwohin gesendet.',
@@ -341,7 +341,8 @@ const ru: Record<TextKey, string> = {
     'Рядом, в папках webview внутри ~/.local/share и ~/.cache, встроенный веб-просмотрщик держит свои рабочие данные.',
   'privacy.web':
     'Игра в браузере хранит те же записи в локальном хранилище вашего браузера для этого сайта, под именами, которые начинаются с «wendel.».',
-  'privacy.forget': 'Чтобы игра всё забыла, удалите эту папку или очистите данные этого сайта в браузере.',
+  'privacy.forget':
+    'Чтобы игра всё забыла, удалите её папки в ~/.local/share и в ~/.cache; в браузере очистите данные этого сайта.',
   'privacy.site_heading': 'Что хранит этот сайт',
   'privacy.site_text':
     'Этот сайт не ставит файлы cookie и ничего не загружает с чужих серверов: шрифты и картинки идут отсюда. В вашем браузере он запоминает две вещи: язык, который вы выбрали последним, чтобы страницы открывались на нём и в следующий раз, и — только если вы согласитесь в окошке — число ваших посещений. Ни то ни другое никуда не отправляется.',
