@@ -20,7 +20,7 @@ const en = {
   'landing.story2':
     'It wasn’t empty. Her brother Danya was home, friendly as a puppy, and made me a coffee. Now the ceiling above me is not my ceiling, it is half past four, and my phone is gone, along with the note with my client’s number. Mira is home at seven.',
   'landing.download': 'Download for Linux',
-  'landing.download_note': 'Version 1.0.7 · one file for 64-bit PCs · free',
+  'landing.download_note': 'Version 1.0.7 · one file for 64-bit Linux PCs',
   'landing.play': 'Play in the browser',
   'landing.picture_living':
     'The Sokolovs’ living room: a blue sofa, a big television and Wendel, the wooden llama stool.',
@@ -34,7 +34,7 @@ const en = {
   'landing.feature_search':
     'Search every corner, zoom into close-ups, and carry what you find in your pockets.',
   'landing.feature_papers':
-    'Read what the family leaves lying about, each page drawn as real paper: notes, a receipt, a betting slip, a letter from school, a diary with a lock.',
+    'Read what the family leaves lying about, each page drawn as real paper: notes, a pharmacy receipt, a betting slip, a letter from school, a diary with a lock.',
   'landing.feature_locks':
     'Work out two three-wheel locks and the passcode of an old phone, piece a torn note back together, and close the case with one telephone call.',
   'landing.feature_help':
@@ -148,7 +148,7 @@ const de: Record<TextKey, string> = {
   'landing.story2':
     'Sie war nicht leer. Ihr Bruder Danja war zu Hause, zutraulich wie ein junger Hund, und kochte mir einen Kaffee. Jetzt ist die Decke über mir nicht meine Decke, es ist halb fünf, und mein Handy ist weg, samt dem Zettel mit der Nummer meiner Klientin. Um sieben kommt Mira nach Hause.',
   'landing.download': 'Für Linux herunterladen',
-  'landing.download_note': 'Version 1.0.7 · eine Datei für 64-Bit-PCs · kostenlos',
+  'landing.download_note': 'Version 1.0.7 · eine Datei für 64-Bit-PCs mit Linux',
   'landing.play': 'Im Browser spielen',
   'landing.picture_living':
     'Das Wohnzimmer der Sokolovs: ein blaues Sofa, ein großer Fernseher und Wendel, der hölzerne Lamahocker.',
@@ -162,7 +162,7 @@ const de: Record<TextKey, string> = {
   'landing.feature_search':
     'Durchsuche jeden Winkel, sieh dir Nahaufnahmen an und steck ein, was du findest.',
   'landing.feature_papers':
-    'Lies, was die Familie herumliegen lässt, jede Seite als echtes Papier gezeichnet: Zettel, ein Kassenbon, ein Wettschein, ein Brief von der Schule, ein Tagebuch mit Schloss.',
+    'Lies, was die Familie herumliegen lässt, jede Seite als echtes Papier gezeichnet: Zettel, ein Apothekenbon, ein Wettschein, ein Brief von der Schule, ein Tagebuch mit Schloss.',
   'landing.feature_locks':
     'Knacke zwei Zahlenschlösser und die Sperre eines alten Handys, setz einen zerrissenen Zettel wieder zusammen und schließ den Fall mit einem einzigen Anruf ab.',
   'landing.feature_help':
@@ -275,7 +275,7 @@ const ru: Record<TextKey, string> = {
   'landing.story2':
     'Квартира не была пуста. Её брат Даня оказался дома, приветливый, как щенок, и сварил мне кофе. Теперь надо мной чужой потолок, на часах половина пятого, а мой телефон пропал — вместе с запиской, где был номер клиентки. В семь Мира вернётся домой.',
   'landing.download': 'Скачать для Linux',
-  'landing.download_note': 'Версия 1.0.7 · один файл для 64-битных ПК · бесплатно',
+  'landing.download_note': 'Версия 1.0.7 · один файл для 64-битных ПК с Linux',
   'landing.play': 'Играть в браузере',
   'landing.picture_living':
     'Гостиная Соколовых: синий диван, большой телевизор и Вендель, деревянный табурет-лама.',
@@ -288,7 +288,7 @@ const ru: Record<TextKey, string> = {
   'landing.picture_desk': 'Стол Лены',
   'landing.feature_search': 'Обыщите каждый угол, рассмотрите всё вблизи и рассуйте находки по карманам.',
   'landing.feature_papers':
-    'Читайте то, что семья оставляет на виду, — каждая страница нарисована как настоящая бумага: записки, чек, ставочный купон, письмо из школы, дневник на замочке.',
+    'Читайте то, что семья оставляет на виду, — каждая страница нарисована как настоящая бумага: записки, аптечный чек, ставочный билет, письмо из школы, дневник на замочке.',
   'landing.feature_locks':
     'Подберите коды к двум кодовым замкам и к старому телефону, соберите разорванную записку и закройте дело одним телефонным звонком.',
   'landing.feature_help':
