@@ -6,6 +6,8 @@ import { sitePages } from './site/build/site-pages';
 
 const siteRoot = resolve(import.meta.dirname, 'site');
 const siteOrigin = (process.env.WENDELMOOR_SITE_ORIGIN ?? 'https://wendelmoor.example').replace(/\/$/, '');
+// The desktop build's application identifier (its CMake setting LUMO_APP_ID), which names its data folder.
+const appId = process.env.WENDELMOOR_APP_ID ?? 'example.wendelmoor.game';
 
 // Every HTML page of dist/, by entry name. The game page's own module goes to /assets/game/.
 const pages = {
@@ -55,7 +57,16 @@ export default defineConfig({
     sitePages({
       root: siteRoot,
       origin: siteOrigin,
-      downloadUrl: `${siteOrigin}/download/Wendelmoor-1.0.7-setup.exe`,
+      downloadUrl: `${siteOrigin}/download/wendelmoor-1.0.7-linux-x86_64`,
+      appId,
+      // What the executable links against, and the media plug-ins its films play through.
+      runtimePackages: [
+        'libwebkit2gtk-4.1-0',
+        'libmicrohttpd12',
+        'libbrotli1',
+        'gstreamer1.0-plugins-good',
+        'gstreamer1.0-libav',
+      ],
       sitemapPaths: ['/', '/game/', '/legal/', '/privacy/', '/support/'],
     }),
     mainModuleSize,

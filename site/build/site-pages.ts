@@ -1,8 +1,8 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import type { Plugin } from 'vite';
-import { defaultSiteLocale } from '../src/locale';
-import { isTextKey, siteTexts } from '../src/texts';
+import { defaultSiteLocale, openGraphLocales } from '../src/locale';
+import { isTextKey, siteTexts, textAttributes } from '../src/texts';
 
 export interface SitePagesOptions {
   /** Folder of the site sources (holds partials/). */
@@ -11,6 +11,10 @@ export interface SitePagesOptions {
   origin: string;
   /** Address of the desktop download. */
   downloadUrl: string;
+  /** Application identifier of the desktop build, which names its data folder. */
+  appId: string;
+  /** The Debian packages the desktop build needs at run time. */
+  runtimePackages: readonly string[];
   /** Paths of the pages listed in the sitemap, each beginning and ending with "/". */
   sitemapPaths: readonly string[];
 }
@@ -19,15 +23,36 @@ function escapeHtml(text: string): string {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 }
 
-/** Writes the English texts into every empty [data-text] element, so the pages read well without scripts. */
+function englishText(key: string): string {
+  if (!isTextKey(key)) throw new Error(`unknown site text ${key}`);
+  return escapeHtml(siteTexts[defaultSiteLocale][key]);
+}
+
+/**
+ * Writes the English texts into every empty [data-text] element and every attribute named by a
+ * data-content, data-alt or data-label key, so the pages read well without scripts and to link previews.
+ */
 export function prefillTexts(html: string): string {
-  const english = siteTexts[defaultSiteLocale];
-  return html.replace(
-    /(<(\w+)\b[^>]*\bdata-text="([\w.]+)"[^>]*>)\s*(<\/\2>)/g,
-    (whole, open: string, _tag: string, key: string, close: string) => {
-      if (!isTextKey(key)) throw new Error(`unknown site text ${key}`);
-      return open + escapeHtml(english[key]) + close;
-    },
+  const [ownLocale, ...otherLocales] = openGraphLocales(defaultSiteLocale);
+  return html
+    .replace(
+      /(<(\w+)\b[^>]*\bdata-text="([\w.]+)"[^>]*>)\s*(<\/\2>)/g,
+      (_whole, open: string, _tag: string, key: string, close: string) => open + englishText(key) + close,
+    )
+    .replace(
+      /\bdata-(content|alt|label)="([\w.]+)"/g,
+      (whole, name: keyof typeof textAttributes, key: string) => `${whole} ${textAttributes[name]}="${englishText(key)}"`,
+    )
+    .replace(/\bdata-og-locale="(\d)"/g, (whole, index: string) => {
+      const locale = index === '0' ? ownLocale : otherLocales[Number(index) - 1];
+      return `${whole} content="${locale ?? ''}"`;
+    });
+}
+
+/** The shared head of a page from the marker `<!--site-meta:<text prefix>:<path>-->`. */
+export function expandMeta(html: string, meta: string): string {
+  return html.replace(/<!--site-meta:(\w+):(\/[\w/]*)-->/g, (_whole, page: string, path: string) =>
+    meta.replaceAll('{page}', page).replaceAll('{path}', path),
   );
 }
 
@@ -43,16 +68,20 @@ export function sitemapXml(origin: string, paths: readonly string[]): string {
 /** Shared header and footer, English texts, build settings in the pages, plus robots.txt and sitemap.xml. */
 export function sitePages(options: SitePagesOptions): Plugin {
   const partial = (name: string) => readFileSync(resolve(options.root, 'partials', `${name}.html`), 'utf8').trim();
+  const downloadFile = decodeURIComponent(new URL(options.downloadUrl).pathname.split('/').pop() ?? '');
   return {
     name: 'wendel-site-pages',
     transformIndexHtml: {
       order: 'pre',
       handler(html) {
-        const filled = html
+        const filled = expandMeta(html, partial('meta'))
           .replace('<!--site-header-->', partial('header'))
           .replace('<!--site-footer-->', partial('footer'))
           .replaceAll('%SITE_ORIGIN%', options.origin)
-          .replaceAll('%DOWNLOAD_URL%', options.downloadUrl);
+          .replaceAll('%DOWNLOAD_URL%', options.downloadUrl)
+          .replaceAll('%DOWNLOAD_FILE%', escapeHtml(downloadFile))
+          .replaceAll('%APP_ID%', escapeHtml(options.appId))
+          .replaceAll('%INSTALL_COMMAND%', escapeHtml(`sudo apt install ${options.runtimePackages.join(' ')}`));
         return prefillTexts(filled);
       },
     },

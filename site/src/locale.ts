@@ -23,6 +23,43 @@ export function pickLocale(param: string | null, preferred: readonly string[]): 
   return defaultSiteLocale;
 }
 
+/** Where the visitor's last language choice is kept in the browser. */
+export const rememberedLocaleKey = 'wendel.site.locale';
+
+type LocaleStore = Pick<Storage, 'getItem' | 'setItem'>;
+
+/**
+ * The language asked for in the address, remembered for the next visit; without one, the language
+ * remembered from an earlier visit, else the browser's. A browser that refuses storage only forgets.
+ */
+export function chooseLocale(
+  param: string | null,
+  store: LocaleStore | undefined,
+  preferred: readonly string[],
+): SiteLocale {
+  const asked = matchTag(param ?? '');
+  if (asked) {
+    try {
+      store?.setItem(rememberedLocaleKey, asked);
+    } catch {
+      // Storage full or blocked: the choice holds for this page only.
+    }
+    return asked;
+  }
+  let remembered: string | null = null;
+  try {
+    remembered = store?.getItem(rememberedLocaleKey) ?? null;
+  } catch {
+    // Storage blocked: fall back to the browser's languages.
+  }
+  return pickLocale(remembered, preferred);
+}
+
+/** The Open Graph form of a language tag ("de_DE"), first the page's own, then the others. */
+export function openGraphLocales(locale: SiteLocale): string[] {
+  return [locale, ...siteLocales.filter((other) => other !== locale)].map((tag) => tag.replace('-', '_'));
+}
+
 /** The same address with its locale parameter set, other parameters kept. */
 export function withLocale(address: string, locale: SiteLocale, base: string): string {
   const url = new URL(address, base);

@@ -254,7 +254,7 @@ describe('the desktop shell', () => {
          lang: document.documentElement.lang,
        };`,
     );
-    expect(landing).toEqual({ consentShown: true, download: 'Für Windows herunterladen', lang: 'de' });
+    expect(landing).toEqual({ consentShown: true, download: 'Für Linux herunterladen', lang: 'de-DE' });
     await shell.session.navigate(`${shell.origin}/game/index.html`);
     expect(await shell.session.execute('return window.isNativeShell')).toBe(true);
   });

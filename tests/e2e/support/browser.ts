@@ -31,13 +31,17 @@ function recordViolations(): void {
   });
 }
 
-/** A new browser with an empty profile of its own, and one page that reports its problems. */
-export async function openBrowser(): Promise<Browser> {
+/**
+ * A new browser with an empty profile of its own, and one page that reports its problems. `locale` is
+ * the language the browser prefers.
+ */
+export async function openBrowser(options: { locale?: string } = {}): Promise<Browser> {
   const profile = await mkdtemp(join(tmpdir(), 'wendelmoor-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     args: chromiumArgs,
     viewport: { width: 1280, height: 800 },
+    ...options,
   });
   await context.addInitScript(recordViolations);
   const page = context.pages()[0] ?? (await context.newPage());
