@@ -231,3 +231,23 @@ describe('on the way', () => {
     expect(game.documents.pawn_sharp?.blocks.some((block) => block.blur)).toBe(false);
   });
 });
+
+describe('on the phone', () => {
+  const start = simulate(game, wendelKinds).state;
+  const unlocked = { ...start, puzzles: { ...start.puzzles, daughter_phone: { unlocked: true, fails: 0 } } };
+
+  it.each([
+    ['a wrong PIN', start, { pin: '0000' }, 0],
+    ['the right PIN', start, { pin: '2709' }, 0],
+    ['an unknown number', unlocked, { call: '030 1234 5678' }, 1],
+    ['the police', unlocked, { call: '110' }, 1],
+    ['the client before the case is whole', unlocked, { call: clientNumber }, 1],
+  ])('%s costs %i ticks of the clock', (_, state, input, ticks) => {
+    const { state: after } = reduce(game, wendelKinds, state, {
+      type: 'puzzle',
+      id: 'daughter_phone',
+      input,
+    });
+    expect(after.ticks - state.ticks).toBe(ticks);
+  });
+});

@@ -79,6 +79,15 @@ export class WebDriverSession {
     return this.request('POST', '/window/rect', rect) as Promise<WindowRect>;
   }
 
+  /** A left mouse click at a point of the viewport, through the browser's own input. */
+  async click(x: number, y: number): Promise<void> {
+    const move = { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' };
+    const actions = [move, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+    await this.request('POST', '/actions', {
+      actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }],
+    });
+  }
+
   /** The page as a PNG picture. */
   async screenshot(): Promise<Buffer> {
     return Buffer.from((await this.request('GET', '/screenshot')) as string, 'base64');
