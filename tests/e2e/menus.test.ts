@@ -1,16 +1,15 @@
 // The menus, settings and case file in Chromium: a keyboard-only round through them, an
 // accessibility scan of every dialog in both themes, and screenshots at desktop and phone size
 // (build/test-reports/menus) for a look by eye.
-import { mkdir, readFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { ModalRequest } from 'lumo/runtime';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
 import { fixtureWalkthrough } from '../fixtures/walkthrough';
-import { serveAssets, type AssetServer } from './support/assetServer';
-import { openBrowser, type Browser } from './support/browser';
+import { usePlayerSession } from './support/session';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/menus');
 const desktop = { width: 1600, height: 900 };
@@ -18,28 +17,16 @@ const phone = { width: 390, height: 844 };
 const themes = ['dark', 'light'] as const;
 type Theme = (typeof themes)[number];
 
-let server: AssetServer;
-let browser: Browser;
+const session = usePlayerSession({ screenshots });
 let page: Page;
 let axeSource: string;
 
 beforeAll(async () => {
-  server = await serveAssets();
-  await mkdir(screenshots, { recursive: true });
   axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 });
 
-afterAll(async () => {
-  await server?.stop();
-});
-
-beforeEach(async () => {
-  browser = await openBrowser();
-  page = browser.page;
-});
-
-afterEach(async () => {
-  await browser?.close();
+beforeEach(() => {
+  page = session.page;
 });
 
 const root = (screen: string) => page.locator(`.lumo-root[data-screen="${screen}"]`);
@@ -59,7 +46,7 @@ const focused = () =>
 /** Opens the player with the theme stored in its settings, and waits for the title. */
 async function openPlayer(size: { width: number; height: number }, theme: Theme = 'dark'): Promise<void> {
   await page.setViewportSize(size);
-  await page.goto(`${server.origin}/game/index.html`);
+  await page.goto(`${session.server.origin}/game/index.html`);
   await root('title').waitFor();
   if (theme === 'dark') return;
   await page.evaluate(
@@ -190,7 +177,7 @@ describe('the menus by keyboard alone', () => {
     expect(await page.evaluate(() => (window as unknown as { pointerPresses: number }).pointerPresses)).toBe(
       0,
     );
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 });
 
@@ -279,7 +266,7 @@ describe('the document viewer and the puzzle dialogs', () => {
         await page.keyboard.press('Tab');
       }
     }
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 });
 
@@ -308,6 +295,6 @@ describe.each(themes)('the %s theme', (theme) => {
       await showDialog(dialog);
       await shoot(`${theme}-${sizeName}-${dialog.name}`);
     }
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 });

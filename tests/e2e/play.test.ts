@@ -1,52 +1,35 @@
 // Playing with the inventory, narration, heads-up views and sound in Chromium, with a mouse and on
 // a touch screen: the packed web player (the fixture game) served by `wendelmoor --serve`.
 // Screenshots land in build/test-reports/play for a look by eye.
-import { mkdir } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import type { CDPSession, Locator, Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { GameState } from 'lumo/engine';
 import type { Automation } from 'lumo/runtime/dev';
-import { serveAssets, type AssetServer } from './support/assetServer';
 import { audioSeen, installAudioWatch, slowVoice } from './support/audio';
-import { openBrowser, type Browser } from './support/browser';
+import { usePlayerSession } from './support/session';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/play');
 const columns = { width: 1600, height: 900 };
 const stack = { width: 900, height: 1200 };
 
-let server: AssetServer;
-let browser: Browser;
+const session = usePlayerSession({ screenshots });
 let page: Page;
 let touchScreen: CDPSession | undefined;
 
-beforeAll(async () => {
-  server = await serveAssets();
-  await mkdir(screenshots, { recursive: true });
-});
-
-afterAll(async () => {
-  await server?.stop();
-});
-
 beforeEach(async () => {
-  browser = await openBrowser();
-  page = browser.page;
+  page = session.page;
   touchScreen = undefined;
   await installAudioWatch(page);
-});
-
-afterEach(async () => {
-  await browser?.close();
 });
 
 async function openPlayer(size: { width: number; height: number }, touch = false): Promise<void> {
   await page.setViewportSize(size);
   if (touch) {
-    touchScreen = await browser.context.newCDPSession(page);
+    touchScreen = await session.browser.context.newCDPSession(page);
     await touchScreen.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   }
-  await page.goto(`${server.origin}/game/index.html`);
+  await page.goto(`${session.server.origin}/game/index.html`);
   await page.locator('.lumo-root[data-screen="title"]').waitFor();
 }
 
@@ -142,7 +125,7 @@ describe('with a mouse, in the columns layout', () => {
     expect((await audioSeen(page)).playing).toBe(false);
     await page.locator('[data-tip] [data-action="tip-ok"]').click();
     await page.locator('[data-tip]').waitFor({ state: 'detached' });
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 
   it('picks an item up, uses it on the photo, combines two, and puts one away by right-click and Escape', async () => {
@@ -191,7 +174,7 @@ describe('with a mouse, in the columns layout', () => {
     await page.keyboard.press('Escape');
     expect(await held()).toBe('');
     expect(await page.locator('[data-modal]').count()).toBe(0);
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 });
 
@@ -217,7 +200,7 @@ describe('on a touch screen, in the stack layout', () => {
       'A tea towel in the pocket.',
     );
     await shoot('stack-log-sheet');
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 
   it('picks up through the bag sheet, combines two items, and uses one on the photo', async () => {
@@ -256,6 +239,6 @@ describe('on a touch screen, in the stack layout', () => {
     await press(slot('towel'));
     await press(page.locator('[data-held] [data-action="put-away"]'));
     await page.locator('[data-held]').waitFor({ state: 'detached' });
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 });

@@ -1,37 +1,17 @@
 // The web player served from the packed asset table by the shell's serve mode, in Chromium.
-import { mkdir } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { openBrowser, type Browser } from './support/browser';
-import { serveAssets, type AssetServer } from './support/assetServer';
+import { describe, expect, it } from 'vitest';
+import { usePlayerSession } from './support/session';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/player');
 
-let server: AssetServer;
-let browser: Browser;
+const session = usePlayerSession({ screenshots });
 
-beforeAll(async () => {
-  server = await serveAssets();
-  await mkdir(screenshots, { recursive: true });
-});
-
-afterAll(async () => {
-  await server?.stop();
-});
-
-beforeEach(async () => {
-  browser = await openBrowser();
-});
-
-afterEach(async () => {
-  await browser?.close();
-});
-
-const root = (screen: string) => browser.page.locator(`.lumo-root[data-screen="${screen}"]`);
+const root = (screen: string) => session.browser.page.locator(`.lumo-root[data-screen="${screen}"]`);
 
 /** From the title: New game, then through the intro's pages into play. */
 async function startNewGame(): Promise<void> {
-  const { page } = browser;
+  const { page } = session.browser;
   await page.locator('[data-action="new-game"]').click();
   await page.locator('.lumo-root:not([data-screen="title"])').waitFor();
   while ((await root('intro').count()) > 0) await page.locator('[data-action="story-next"]').click();
@@ -40,8 +20,8 @@ async function startNewGame(): Promise<void> {
 
 describe('the web player', () => {
   it('boots from the asset table under its security policy without a problem', async () => {
-    const { page, problems } = browser;
-    const response = await page.goto(`${server.origin}/game/index.html`);
+    const { page, problems } = session.browser;
+    const response = await page.goto(`${session.server.origin}/game/index.html`);
 
     expect(response?.status()).toBe(200);
     expect(response?.headers()['content-security-policy']).toMatch(/script-src/);
@@ -55,8 +35,8 @@ describe('the web player', () => {
   });
 
   it('offers Continue after a reload once a new game has started', async () => {
-    const { page, problems } = browser;
-    await page.goto(`${server.origin}/game/index.html`);
+    const { page, problems } = session.browser;
+    await page.goto(`${session.server.origin}/game/index.html`);
     await root('title').waitFor();
 
     await startNewGame();
@@ -70,7 +50,7 @@ describe('the web player', () => {
   });
 
   it('shows the boot error when the definition produces a text key twice', async () => {
-    const { page, problems } = browser;
+    const { page, problems } = session.browser;
     // The served scripts, with the fixture's tagline entry renamed onto the title's key: the
     // definition then gives `game.title` two different texts. The game module is a chunk of its own.
     await page.route('**/assets/**/*.js', async (route) => {
@@ -78,7 +58,7 @@ describe('the web player', () => {
       const body = (await response.text()).replaceAll('ui.menu.tagline', 'game.title');
       await route.fulfill({ response, body });
     });
-    await page.goto(`${server.origin}/game/index.html`);
+    await page.goto(`${session.server.origin}/game/index.html`);
 
     const bootError = page.locator('[data-boot-error]');
     await bootError.waitFor();

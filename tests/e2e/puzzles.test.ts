@@ -1,14 +1,12 @@
 // Puzzles in Chromium: each fixture puzzle opened from its hotspot and played with the mouse
 // alone and with the keyboard alone; screenshots of every puzzle view land in
 // build/test-reports/puzzles for a look by eye.
-import { mkdir } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { GameState } from 'lumo/engine';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
-import { serveAssets, type AssetServer } from './support/assetServer';
-import { openBrowser, type Browser } from './support/browser';
+import { usePlayerSession } from './support/session';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/puzzles');
 const desktop = { width: 1600, height: 900 };
@@ -23,23 +21,10 @@ const spots = {
 } as const;
 type Spot = keyof typeof spots;
 
-let server: AssetServer;
-let browser: Browser;
+const session = usePlayerSession({ screenshots });
 let page: Page;
-
-beforeAll(async () => {
-  server = await serveAssets();
-  await mkdir(screenshots, { recursive: true });
-});
-afterAll(async () => {
-  await server?.stop();
-});
-beforeEach(async () => {
-  browser = await openBrowser();
-  page = browser.page;
-});
-afterEach(async () => {
-  await browser?.close();
+beforeEach(() => {
+  page = session.page;
 });
 
 async function openPlayer(size = desktop, theme: 'dark' | 'light' = 'dark'): Promise<void> {
@@ -48,7 +33,7 @@ async function openPlayer(size = desktop, theme: 'dark' | 'light' = 'dark'): Pro
     theme,
   );
   await page.setViewportSize(size);
-  await page.goto(`${server.origin}/game/index.html`);
+  await page.goto(`${session.server.origin}/game/index.html`);
   await page.locator('.lumo-root[data-screen="title"]').waitFor();
 }
 
@@ -144,7 +129,7 @@ describe('mouse only', () => {
     for (const key of '1003') await modal('keypad').locator(`[data-key="${key}"]`).click();
     await modal('keypad').waitFor({ state: 'detached' });
     expect((await lumo()).puzzles.strongbox).toEqual({ fails: 3, solved: true });
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 
   it('runs the conversation with a reopening, then finishes the dialogue before the ending starts', async () => {
@@ -197,7 +182,7 @@ describe('mouse only', () => {
     expect(await screen()).toBe('play');
     await action('continue').click();
     await page.locator('.lumo-root[data-screen="ending"]').waitFor();
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 });
 
@@ -229,7 +214,7 @@ describe('keyboard only', () => {
     await page.keyboard.type('1003');
     await modal('keypad').waitFor({ state: 'detached' });
     expect((await lumo()).flags).toEqual(expect.arrayContaining(['safe_open', 'strongbox_open']));
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 
   it('runs the conversation and the dialogue', async () => {
@@ -266,7 +251,7 @@ describe('keyboard only', () => {
     expect(await screen()).toBe('play');
     await page.keyboard.press('Enter');
     await page.locator('.lumo-root[data-screen="ending"]').waitFor();
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 });
 
@@ -301,14 +286,14 @@ describe('screenshots', () => {
       if (name === 'keypad') await page.keyboard.type('11');
       await shoot(`${name}-${theme}-${size.width}x${size.height}`);
     }
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 });
 
 describe('a game view for a built-in kind', () => {
   it('replaces the keypad of every keypad puzzle', async () => {
     await page.setViewportSize(desktop);
-    await page.goto(`${server.origin}/game/index.html?typed-keypad`);
+    await page.goto(`${session.server.origin}/game/index.html?typed-keypad`);
     await page.locator('.lumo-root[data-screen="title"]').waitFor();
     await playIn('study');
     await clickSpot('strongbox');

@@ -1,47 +1,30 @@
 // The scene view in Chromium, with a mouse and with touch: the packed web player (the fixture game)
 // served by `wendelmoor --serve`. Screenshots land in build/test-reports/scene for a look by eye.
-import { mkdir } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import type { CDPSession, Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { GameState } from 'lumo/engine';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
-import { serveAssets, type AssetServer } from './support/assetServer';
-import { openBrowser, type Browser } from './support/browser';
+import { usePlayerSession } from './support/session';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/scene');
 const viewport = { width: 1600, height: 900 };
 
-let server: AssetServer;
-let browser: Browser;
+const session = usePlayerSession({ screenshots });
 let page: Page;
 let devtools: CDPSession;
 
-beforeAll(async () => {
-  server = await serveAssets();
-  await mkdir(screenshots, { recursive: true });
-});
-
-afterAll(async () => {
-  await server?.stop();
-});
-
 beforeEach(async () => {
-  browser = await openBrowser();
-  page = browser.page;
-  devtools = await browser.context.newCDPSession(page);
+  page = session.page;
+  devtools = await session.browser.context.newCDPSession(page);
   await page.setViewportSize(viewport);
-});
-
-afterEach(async () => {
-  await browser?.close();
 });
 
 /** Opens the player, optionally as a touch screen or asking for reduced motion. */
 async function openPlayer({ touch = false, still = false } = {}): Promise<void> {
   if (touch) await devtools.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   if (still) await page.emulateMedia({ reducedMotion: 'reduce' });
-  await page.goto(`${server.origin}/game/index.html`);
+  await page.goto(`${session.server.origin}/game/index.html`);
   await page.waitForFunction(() => window.lumo !== undefined);
 }
 

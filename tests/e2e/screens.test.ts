@@ -1,51 +1,34 @@
 // The player's screens in Chromium: the packed web player (the fixture game) served by
 // `wendelmoor --serve`. Screenshots land in build/test-reports/screens for a look by eye.
-import { mkdir } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import type { CDPSession, Locator, Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { GameState } from 'lumo/engine';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
-import { serveAssets, type AssetServer } from './support/assetServer';
-import { openBrowser, type Browser } from './support/browser';
+import { usePlayerSession } from './support/session';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/screens');
 const columns = { width: 1600, height: 900 };
 const stack = { width: 900, height: 1200 };
 
-let server: AssetServer;
-let browser: Browser;
+const session = usePlayerSession({ screenshots });
 let page: Page;
 /** Set while the page emulates a touch screen. */
 let touchScreen: CDPSession | undefined;
 
-beforeAll(async () => {
-  server = await serveAssets();
-  await mkdir(screenshots, { recursive: true });
-});
-
-afterAll(async () => {
-  await server?.stop();
-});
-
-beforeEach(async () => {
-  browser = await openBrowser();
-  page = browser.page;
+beforeEach(() => {
+  page = session.page;
   touchScreen = undefined;
-});
-
-afterEach(async () => {
-  await browser?.close();
 });
 
 /** Opens the player at a window size, optionally as a touch device, and waits for the title. */
 async function openPlayer(size: { width: number; height: number }, touch = false): Promise<void> {
   await page.setViewportSize(size);
   if (touch) {
-    touchScreen = await browser.context.newCDPSession(page);
+    touchScreen = await session.browser.context.newCDPSession(page);
     await touchScreen.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   }
-  await page.goto(`${server.origin}/game/index.html`);
+  await page.goto(`${session.server.origin}/game/index.html`);
   await root('title').waitFor();
 }
 
@@ -112,7 +95,7 @@ describe('title', () => {
     expect(await page.locator('[data-group="settings"] [data-action="settings"]').count()).toBe(1);
     await rendered();
     await shoot(`title-${theme}`);
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 
   it('with a save offers Continue, and New game asks before starting over', async () => {
@@ -156,7 +139,7 @@ describe('new game into play', () => {
 
     await page.keyboard.press('h');
     await expect.poll(() => page.locator('.lumo-root').getAttribute('data-screen')).toBe('play');
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 
   it('in the stack layout on a touch screen', async () => {
@@ -181,7 +164,7 @@ describe('new game into play', () => {
     await shoot('play-stack-bag');
     await tap(page.locator('[data-bag] [data-action="close"]'));
     await page.locator('[data-bag]').waitFor({ state: 'detached' });
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 
   it('in the stack layout, a long narration line is cut and expands on a tap', async () => {
@@ -253,7 +236,7 @@ describe('crash', () => {
     expect(await page.locator('.play').count()).toBe(0);
     expect(await action('crash-continue').count()).toBe(0);
     expect(await action('crash-title').getAttribute('class')).toContain('primary');
-    expect(browser.problems.some((problem) => problem.includes('unknown item ghost'))).toBe(true);
+    expect(session.browser.problems.some((problem) => problem.includes('unknown item ghost'))).toBe(true);
     await shoot('crash');
 
     await action('crash-title').click();
