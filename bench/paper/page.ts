@@ -1,7 +1,7 @@
 // Runs in Chromium: renders every bench sheet at each scale, cold, and publishes the timings. On
 // the page (`?on=page`) each sheet is drawn in one task; through the worker (`?on=worker`) the time
 // runs until the sheet's pixels are on a visible canvas, and the page's longest stall meanwhile is
-// the longest gap between ticks of a task loop that runs beside it.
+// the longest gap in a chain of timers that runs beside it.
 import type { SheetCanvas } from '../../player/puzzles/documents/canvas';
 import { documentCanvas, loadDocumentCanvas } from '../../player/puzzles/documents/documentCanvas';
 import { benchScales, benchSheets } from './sheets';
@@ -20,26 +20,29 @@ declare global {
   }
 }
 
-/** Ticks a task loop until stopped; resolves with the longest gap between two ticks. */
+/**
+ * Runs a chain of timers until stopped; resolves with the longest gap between two of them. Timers
+ * fire at most every few milliseconds, so the watch itself takes next to no time from the drawing.
+ */
 function watchStalls(): { stop(): Promise<number> } {
-  const channel = new MessageChannel();
   let last = performance.now();
   let longest = 0;
-  let running = true;
-  let done: (longest: number) => void = () => {};
-  channel.port1.onmessage = () => {
+  let timer = 0;
+  const tick = () => {
     const now = performance.now();
     longest = Math.max(longest, now - last);
     last = now;
-    if (running) channel.port2.postMessage(null);
-    else done(longest);
+    timer = window.setTimeout(tick, 0);
   };
-  channel.port2.postMessage(null);
+  timer = window.setTimeout(tick, 0);
   return {
     stop: () =>
       new Promise((resolve) => {
-        done = resolve;
-        running = false;
+        // One more turn, so a stall that ends with the drawing is counted.
+        window.setTimeout(() => {
+          window.clearTimeout(timer);
+          resolve(Math.max(longest, performance.now() - last));
+        }, 0);
       }),
   };
 }
@@ -55,6 +58,8 @@ function show(sheet: SheetCanvas): void {
 }
 
 const throughWorker = new URLSearchParams(location.search).get('on') === 'worker';
+// The worker starts and loads its code before the first timing, as the page's code is loaded too.
+if (throughWorker) await loadDocumentCanvas('till_receipt', benchSheets, 0.125);
 const timings: Timing[] = [];
 for (const scale of benchScales) {
   for (const [id, sheet] of Object.entries(benchSheets)) {

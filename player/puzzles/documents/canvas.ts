@@ -32,4 +32,17 @@ export function tracePolygon(context: Context2D, points: Point[]): void {
   context.closePath();
 }
 
+/**
+ * Keeps only what lies inside a closed polygon. A mask rather than a clip: an off-screen canvas
+ * draws clip edges without smoothing, so the same sheet would differ on and off the page.
+ */
+export function keepInside(context: Context2D, points: Point[]): void {
+  context.save();
+  context.globalCompositeOperation = 'destination-in';
+  context.fillStyle = '#000';
+  tracePolygon(context, points);
+  context.fill();
+  context.restore();
+}
+
 export const radians = (degrees: number) => (degrees * Math.PI) / 180;

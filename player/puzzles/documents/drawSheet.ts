@@ -1,7 +1,7 @@
 // One document's sheet at a scale, on the page or in the sheet worker: a crop is cut out of its
 // source's sheet, anything else is drawn whole.
 import { boundsOf, pixelSize, sheetSize, type Document } from '../../engine';
-import { newSurface, tracePolygon, type SheetCanvas } from './canvas';
+import { keepInside, newSurface, type SheetCanvas } from './canvas';
 import { renderDocument } from './render';
 
 export interface SheetRequest {
@@ -28,9 +28,8 @@ function renderCrop(
   const { canvas, context } = newSurface(...pixelSize(w, h, scale));
   context.scale(scale, scale);
   context.translate(-x0, -y0);
-  tracePolygon(context, outline);
-  context.clip();
   context.drawImage(source, 0, 0, sourceSize[0]!, sourceSize[1]!);
+  keepInside(context, outline);
   return canvas;
 }
 

@@ -1,6 +1,6 @@
-// One sheet on a canvas: clipped to its outline, textured, printed, marked and punched.
+// One sheet on a canvas: textured, printed and marked, cut to its outline and punched.
 import { outlineOf, pixelSize, sheetSize, type Document, type PaperSurface } from '../../engine';
-import { newSurface, tracePolygon, type Context2D, type SheetCanvas } from './canvas';
+import { keepInside, newSurface, type Context2D, type SheetCanvas } from './canvas';
 import { drawMarks } from './marks';
 import { paperTexture } from './texture';
 
@@ -53,9 +53,6 @@ export function renderDocument(document: Document, scale: number, whole: boolean
   const { canvas, context } = newSurface(...pixelSize(w, h, scale));
   const { points, holes } = outlineOf(document);
   context.scale(scale, scale);
-  context.save();
-  tracePolygon(context, points);
-  context.clip();
   if (document.surface) {
     // Pixel for pixel, so the texture is never resampled.
     context.save();
@@ -69,8 +66,9 @@ export function renderDocument(document: Document, scale: number, whole: boolean
   }
   drawMarks(context, document.marks ?? [], scale);
   if (whole) drawMarks(context, document.overlay ?? [], scale);
-  context.restore();
+  keepInside(context, points);
   context.globalCompositeOperation = 'destination-out';
+  context.fillStyle = '#000';
   for (const { x, y, r } of holes) {
     context.beginPath();
     context.arc(x, y, r, 0, 2 * Math.PI);
