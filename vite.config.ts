@@ -71,6 +71,13 @@ export default defineConfig({
     }),
     mainModuleSize,
   ],
+  // The paper's sheet worker is a module of its own, named like every other asset.
+  worker: {
+    format: 'es',
+    rolldownOptions: {
+      output: { entryFileNames: 'assets/[name]-[hash].js', chunkFileNames: 'assets/[name]-[hash].js' },
+    },
+  },
   build: {
     outDir: resolve(import.meta.dirname, 'dist'),
     emptyOutDir: true,

@@ -1,11 +1,17 @@
-// Runs in Chromium: renders every bench sheet at each scale, cold, and publishes the timings.
-import { documentCanvas } from '../../player/puzzles/documents/documentCanvas';
+// Runs in Chromium: renders every bench sheet at each scale, cold, and publishes the timings. On
+// the page (`?on=page`) each sheet is drawn in one task; through the worker (`?on=worker`) the time
+// runs until the sheet's pixels are on a visible canvas, and the page's longest stall meanwhile is
+// the longest gap in a chain of timers that runs beside it.
+import type { SheetCanvas } from '../../player/puzzles/documents/canvas';
+import { documentCanvas, loadDocumentCanvas } from '../../player/puzzles/documents/documentCanvas';
 import { benchScales, benchSheets } from './sheets';
 
 export interface Timing {
   id: string;
   scale: number;
   ms: number;
+  /** The longest time the page could not run anything else, while the sheet was drawn. */
+  stall: number;
 }
 
 declare global {
@@ -14,15 +20,59 @@ declare global {
   }
 }
 
+/**
+ * Runs a chain of timers until stopped; resolves with the longest gap between two of them. Timers
+ * fire at most every few milliseconds, so the watch itself takes next to no time from the drawing.
+ */
+function watchStalls(): { stop(): Promise<number> } {
+  let last = performance.now();
+  let longest = 0;
+  let timer = 0;
+  const tick = () => {
+    const now = performance.now();
+    longest = Math.max(longest, now - last);
+    last = now;
+    timer = window.setTimeout(tick, 0);
+  };
+  timer = window.setTimeout(tick, 0);
+  return {
+    stop: () =>
+      new Promise((resolve) => {
+        // One more turn, so a stall that ends with the drawing is counted.
+        window.setTimeout(() => {
+          window.clearTimeout(timer);
+          resolve(Math.max(longest, performance.now() - last));
+        }, 0);
+      }),
+  };
+}
+
+/** What the paper view does with a sheet: copy it to its visible canvas, then read a pixel back. */
+function show(sheet: SheetCanvas): void {
+  const visible = document.createElement('canvas');
+  visible.width = sheet.width;
+  visible.height = sheet.height;
+  const context = visible.getContext('2d')!;
+  context.drawImage(sheet, 0, 0);
+  context.getImageData(0, 0, 1, 1);
+}
+
+const throughWorker = new URLSearchParams(location.search).get('on') === 'worker';
+// The worker starts and loads its code before the first timing, as the page's code is loaded too.
+if (throughWorker) await loadDocumentCanvas('till_receipt', benchSheets, 0.125);
 const timings: Timing[] = [];
 for (const scale of benchScales) {
   for (const [id, sheet] of Object.entries(benchSheets)) {
     if (sheet.photo) continue;
+    const stalls = watchStalls();
     const start = performance.now();
-    const canvas = documentCanvas(id, benchSheets, scale);
-    // Reading one pixel back waits for the drawing to finish.
-    canvas.getContext('2d')!.getImageData(0, 0, 1, 1);
-    timings.push({ id, scale, ms: performance.now() - start });
+    show(
+      throughWorker
+        ? await loadDocumentCanvas(id, benchSheets, scale)
+        : documentCanvas(id, benchSheets, scale),
+    );
+    const ms = performance.now() - start;
+    timings.push({ id, scale, ms, stall: await stalls.stop() });
   }
 }
 window.paperTimings = timings;

@@ -1,5 +1,7 @@
 // Paper rendering times: every fixture document (and a 1000 × 1500 note) drawn at scales 1 and 2
-// in Chromium, then the same sheets' texture computed in Node. Run with `npm run bench:paper`.
+// in Chromium, on the page and through the sheet worker, then the same sheets' texture computed in
+// Node. Run with `npm run bench:paper`; the machine's load average is printed with the figures.
+import { loadavg } from 'node:os';
 import { resolve } from 'node:path';
 import { createServer } from 'vite';
 import { paperPixels } from '../../player/engine';
@@ -8,13 +10,17 @@ import type { Timing } from './page';
 import { benchScales, benchSheets } from './sheets';
 
 const repo = resolve(import.meta.dirname, '../..');
+const ms = (value: number) => `${value.toFixed(1).padStart(8)} ms`;
 
-function print(title: string, timings: Timing[]): void {
+function print(title: string, timings: Omit<Timing, 'stall'>[], stalls?: Timing[]): void {
   console.log(title);
-  for (const { id, scale, ms } of timings)
-    console.log(`  ${id.padEnd(18)} scale ${scale}  ${ms.toFixed(1).padStart(8)} ms`);
-  const total = timings.reduce((sum, { ms }) => sum + ms, 0);
-  console.log(`  ${'total'.padEnd(26)} ${total.toFixed(1).padStart(8)} ms`);
+  timings.forEach(({ id, scale, ms: time }, i) =>
+    console.log(
+      `  ${id.padEnd(18)} scale ${scale}  ${ms(time)}${stalls ? `   longest stall ${ms(stalls[i]!.stall)}` : ''}`,
+    ),
+  );
+  const total = timings.reduce((sum, { ms: time }) => sum + time, 0);
+  console.log(`  ${'total'.padEnd(26)} ${ms(total)}`);
 }
 
 const server = await createServer({
@@ -22,25 +28,41 @@ const server = await createServer({
   root: repo,
   logLevel: 'error',
   server: { host: '127.0.0.1', port: 0 },
+  worker: { format: 'es' },
 });
 await server.listen();
-const browser = await openBrowser();
+console.log(
+  `load average ${loadavg()
+    .map((load) => load.toFixed(2))
+    .join(' ')}`,
+);
 try {
-  const { page } = browser;
-  const address = server.resolvedUrls?.local[0] ?? '';
-  await page.goto(`${address}bench/paper/index.html`, { waitUntil: 'commit' });
-  const timings = await page.waitForFunction(() => window.paperTimings, null, { timeout: 120_000 });
-  print(
-    'Chromium, renderDocument (texture, lines, marks, holes), cold:',
-    (await timings.jsonValue()) as Timing[],
-  );
-  if (browser.problems.length > 0) console.log(browser.problems.join('\n'));
+  for (const on of ['page', 'worker'] as const) {
+    // A fresh browser each time, so neither path finds the other's sheets cached or its code warm.
+    const browser = await openBrowser();
+    try {
+      const { page } = browser;
+      const address = server.resolvedUrls?.local[0] ?? '';
+      await page.goto(`${address}bench/paper/index.html?on=${on}`, { waitUntil: 'commit' });
+      const result = await page.waitForFunction(() => window.paperTimings, null, { timeout: 300_000 });
+      const timings = (await result.jsonValue()) as Timing[];
+      print(
+        on === 'page'
+          ? 'Chromium, drawn on the page (texture, lines, marks, holes, copied to a visible canvas), cold:'
+          : 'Chromium, drawn in the sheet worker, until the pixels are on a visible canvas, cold:',
+        timings,
+        timings,
+      );
+      if (browser.problems.length > 0) console.log(browser.problems.join('\n'));
+    } finally {
+      await browser.close();
+    }
+  }
 } finally {
-  await browser.close();
   await server.close();
 }
 
-const node: Timing[] = [];
+const node: Omit<Timing, 'stall'>[] = [];
 for (const scale of benchScales) {
   for (const [id, sheet] of Object.entries(benchSheets)) {
     if (!sheet.surface || !sheet.size) continue;
@@ -50,3 +72,8 @@ for (const scale of benchScales) {
   }
 }
 print('Node, paperPixels (texture only):', node);
+console.log(
+  `load average ${loadavg()
+    .map((load) => load.toFixed(2))
+    .join(' ')}`,
+);

@@ -1,5 +1,6 @@
 // Puzzles in the real desktop executable under a virtual display: a lock solved through the
-// window, and a keypad's failure count kept in the shell's store across a restart.
+// window, a keypad's failure count kept in the shell's store across a restart, and paper sheets
+// drawn in their worker under the window's security policy.
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -111,5 +112,33 @@ describe('puzzles in the desktop shell', () => {
     expect(await click('[data-key="1"]', '[data-key="0"]', '[data-key="0"]', '[data-key="3"]')).toBe(4);
     await gone('[data-modal="keypad"]');
     expect((await state()).puzzles.strongbox).toEqual({ fails: 1, solved: true });
+  });
+
+  it('draws paper sheets in their worker, which the security policy lets load', async () => {
+    await game.session.execute(
+      `window.policyViolations = [];
+       document.addEventListener('securitypolicyviolation', (event) => window.policyViolations.push(event.violatedDirective));`,
+    );
+    await show(
+      "{ modals: [{ type: 'doc', title: 'item.papers.name', pages: ['doc:pad_note'], caption: '' }] }",
+    );
+    await waitFor('the drawn sheet', () =>
+      game.session.execute<true | undefined>(
+        `return document.querySelector('.paper[data-doc="pad_note"]:not([data-pending]) canvas')?.width > 300 || undefined`,
+      ),
+    );
+    // The page's worker keeps its answers to itself: a second one, from the same script, shows it draws.
+    const reply = await game.session.execute<{ size?: number[]; failed?: string }>(
+      `const script = performance.getEntriesByType('resource').map((entry) => entry.name).find((name) => name.includes('sheet.worker'));
+       if (!script) return { failed: 'the sheet worker was never loaded' };
+       const worker = new Worker(script, { type: 'module' });
+       return new Promise((resolve) => {
+         worker.onmessage = ({ data }) => resolve(data.bitmap ? { size: [data.bitmap.width, data.bitmap.height] } : { failed: 'no bitmap' });
+         worker.onerror = (event) => resolve({ failed: String(event.message) });
+         worker.postMessage({ id: 1, request: { document: { size: [40, 30], blocks: [] }, scale: 2 } });
+       }).finally(() => worker.terminate());`,
+    );
+    expect(reply).toEqual({ size: [80, 60] });
+    expect(await game.session.execute('return window.policyViolations')).toEqual([]);
   });
 });

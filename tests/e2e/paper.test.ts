@@ -1,11 +1,13 @@
-// Documents drawn as paper in Chromium: reproducible pixels, crops, the viewer's pager and keys,
-// and a screenshot of every fixture document at two window sizes (build/test-reports/paper).
+// Documents drawn as paper in Chromium: reproducible pixels, the same in the sheet worker as on the
+// page, a page that keeps running while a sheet is drawn, crops, the viewer's pager and keys, and a
+// screenshot of every fixture document at two window sizes (build/test-reports/paper).
 import { createHash } from 'node:crypto';
 import { mkdir } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { ModalRequest } from 'lumo/runtime';
+import { paperPixels } from 'lumo/engine';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
 import { fixtureDocuments } from '../fixtures/documents';
 import { serveAssets, type AssetServer } from './support/assetServer';
@@ -69,18 +71,21 @@ const docModal = (pages: string[]): ModalRequest => ({
   caption: '',
 });
 
-/** The drawn canvas of a shown document, as a digest of its pixels and its size. */
-const canvasDigest = async (id: string) => {
-  const pixels = await page.evaluate((doc) => {
-    const canvas = document.querySelector<HTMLCanvasElement>(`.paper[data-doc="${doc}"] canvas`)!;
-    const data = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height).data;
-    return { width: canvas.width, height: canvas.height, data: Array.from(data) };
-  }, id);
-  return {
-    size: [pixels.width, pixels.height],
-    digest: createHash('sha256').update(Uint8Array.from(pixels.data)).digest('hex'),
-  };
-};
+/** The drawn canvas of a shown document, as a SHA-256 digest of its pixels and its size. */
+const canvasDigest = (id: string, region?: { x: number; y: number; w: number; h: number }) =>
+  page.evaluate(
+    async ({ doc, region }) => {
+      const canvas = document.querySelector<HTMLCanvasElement>(`.paper[data-doc="${doc}"] canvas`)!;
+      const { x, y, w, h } = region ?? { x: 0, y: 0, w: canvas.width, h: canvas.height };
+      const data = canvas.getContext('2d')!.getImageData(x, y, w, h).data;
+      const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', data));
+      return {
+        size: [canvas.width, canvas.height],
+        digest: Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join(''),
+      };
+    },
+    { doc: id, region },
+  );
 
 /** The RGBA of a shown document's canvas at a point in its units. */
 const pixelAt = (id: string, x: number, y: number) =>
@@ -94,6 +99,20 @@ const pixelAt = (id: string, x: number, y: number) =>
     { doc: id, x, y },
   );
 
+/** The sheet worker, once the page has started it. */
+const sheetWorkers = () => page.workers().filter((worker) => /sheet\.worker/.test(worker.url()));
+
+/** Window size and device pixel ratio together, as a display with that ratio would report them. */
+async function emulateDisplay(width: number, height: number, deviceScaleFactor: number): Promise<void> {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Emulation.setDeviceMetricsOverride', {
+    width,
+    height,
+    deviceScaleFactor,
+    mobile: false,
+  });
+}
+
 describe('paper in Chromium', () => {
   it('draws the same pixels for the same document and scale, again after a reload', async () => {
     await openPlayer();
@@ -104,6 +123,81 @@ describe('paper in Chromium', () => {
     await show({ modals: [docModal(['pad_note'])] });
     expect(await canvasDigest('pad_note')).toEqual(first);
   }, 180_000);
+
+  it('draws sheets in the worker with the pixels of the page drawing them itself, and of Node', async () => {
+    const ids = ['pad_note', 'stamp_card', 'stamp_piece', 'till_receipt'];
+    const digests = async () => {
+      const all: Record<string, Awaited<ReturnType<typeof canvasDigest>>> = {};
+      for (const id of ids) {
+        await show({ modals: [docModal([id])] });
+        all[id] = await canvasDigest(id);
+      }
+      return all;
+    };
+    await openPlayer();
+    const inWorker = await digests();
+    expect(sheetWorkers()).toHaveLength(1);
+
+    // Away from its jagged ends the receipt is texture alone: the bytes Node computes for it.
+    const receipt = fixtureDocuments.till_receipt!;
+    const [w, h] = receipt.size!;
+    const scale = inWorker.till_receipt!.size[0]! / w;
+    const box = {
+      x: Math.round(100 * scale),
+      y: Math.round(200 * scale),
+      w: Math.round(400 * scale),
+      h: Math.round(300 * scale),
+    };
+    const texture = paperPixels(receipt.surface!, w, h, scale);
+    const rows = Array.from({ length: box.h }, (_, row) => {
+      const start = ((box.y + row) * texture.width + box.x) * 4;
+      return texture.data.subarray(start, start + box.w * 4);
+    });
+    const expected = createHash('sha256');
+    rows.forEach((row) => expected.update(row));
+    await show({ modals: [docModal(['till_receipt'])] });
+    expect((await canvasDigest('till_receipt', box)).digest).toBe(expected.digest('hex'));
+
+    // A browser without workers: the page draws the same sheets itself.
+    await page.addInitScript(() => Reflect.deleteProperty(window, 'Worker'));
+    await openPlayer();
+    expect(await digests()).toEqual(inWorker);
+    expect(sheetWorkers()).toEqual([]);
+  }, 240_000);
+
+  it('keeps the page running while a sheet is drawn at scale 2', async () => {
+    await openPlayer();
+    await emulateDisplay(900, 700, 1);
+    await show({ modals: [docModal(['pad_note'])] });
+    const sheetWidth = () =>
+      page.evaluate(
+        () => document.querySelector<HTMLCanvasElement>('.paper[data-doc="pad_note"] canvas')!.width,
+      );
+    expect(await sheetWidth()).toBeLessThanOrEqual(1000);
+
+    // A chain of timers beside the drawing, counting the turns in which the sheet was still on its way.
+    await page.evaluate(() => {
+      const record = { pendingTurns: 0, running: true };
+      Object.assign(window, { turnRecord: record });
+      const turn = () => {
+        if (document.querySelector('.paper[data-doc="pad_note"][data-pending]')) record.pendingTurns++;
+        if (record.running) setTimeout(turn, 0);
+      };
+      turn();
+    });
+    await emulateDisplay(1800, 1700, 2);
+    await rendered();
+    const record = await page.evaluate(() => {
+      const turns = (window as unknown as { turnRecord: { pendingTurns: number; running: boolean } })
+        .turnRecord;
+      turns.running = false;
+      return turns;
+    });
+    expect(await sheetWidth()).toBe(2000);
+    // Drawn on the page, the sheet would take one long task and no turn would see it pending.
+    expect(record.pendingTurns).toBeGreaterThanOrEqual(3);
+    expect(sheetWorkers()).toHaveLength(1);
+  }, 120_000);
 
   it('shows a crop with the source text clipped to the piece and without the overlay', async () => {
     await openPlayer();

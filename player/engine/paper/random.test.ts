@@ -27,4 +27,14 @@ describe('mulberry32', () => {
     expect(seeded.gaussian()).toBeCloseTo(0.9659740590152261, 15);
     expect(seeded.next()).toBe(2265367787 / 2 ** 32);
   });
+
+  it('fills a field with the gaussians that one call after another gives, and goes on from there', () => {
+    const one = mulberry32(5);
+    const expected = Array.from({ length: 7 }, () => one.gaussian());
+    const field = mulberry32(5);
+    const values = new Float64Array(7);
+    field.gaussians(values);
+    expect(Array.from(values)).toEqual(expected);
+    expect(field.next()).toBe(one.next());
+  });
 });

@@ -14,24 +14,46 @@ export interface Random {
   uniform(a: number, b: number): number;
   /** A Box–Muller normal number; consumes two values. */
   gaussian(): number;
+  /** Fills `values` with the numbers that as many `gaussian()` calls would give, in order. */
+  gaussians(values: Float64Array): void;
 }
+
+const advance = (state: number): number => (state + increment) >>> 0;
+
+/** The mixed output of one state, in [0, 1). */
+function unit(state: number): number {
+  let t = state;
+  t = Math.imul(t ^ (t >>> 15), t | 1);
+  t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+  return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+}
+
+const boxMuller = (u: number, v: number): number =>
+  Math.sqrt(-2 * Math.log(u || smallestUniform)) * Math.cos(2 * Math.PI * v);
 
 export function mulberry32(seed: number): Random {
   let state = seed >>> 0 || zeroSeedState;
   const next = (): number => {
-    state = (state + increment) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    state = advance(state);
+    return unit(state);
   };
   return {
     next,
     uniform: (a, b) => a + (b - a) * next(),
     gaussian() {
-      const u = next() || smallestUniform;
-      const v = next();
-      return Math.sqrt(-2 * Math.log(u)) * Math.cos(2 * Math.PI * v);
+      const u = next();
+      return boxMuller(u, next());
+    },
+    gaussians(values) {
+      // The state stays in a local while filling: a large field draws hundreds of thousands.
+      let local = state;
+      for (let i = 0; i < values.length; i++) {
+        local = advance(local);
+        const u = unit(local);
+        local = advance(local);
+        values[i] = boxMuller(u, unit(local));
+      }
+      state = local;
     },
   };
 }

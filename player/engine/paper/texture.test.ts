@@ -4,7 +4,7 @@ import { createHash } from 'node:crypto';
 import { describe, expect, it } from 'vitest';
 import { foldAcross, foldDown, receiptPaper, squaredPaper } from './presets';
 import { mulberry32 } from './random';
-import { paperPixels } from './texture';
+import { paperPixels, roundToByte } from './texture';
 import type { PaperSurface } from './types';
 
 /** The texture written the plain way: every pixel samples every field on its own. */
@@ -84,6 +84,42 @@ const everything: PaperSurface = {
 };
 
 const digest = (data: Uint8ClampedArray) => createHash('sha256').update(data).digest('hex');
+
+describe('roundToByte', () => {
+  it('gives the byte that Math.round and clamping give, at the awkward values too', () => {
+    const awkward = [
+      -1e300,
+      -300,
+      -0.5,
+      -0,
+      0,
+      0.49999999999999994,
+      0.5,
+      1.4999999999999998,
+      1.5,
+      2.5,
+      3.5,
+      127.5,
+      253.49999999999997,
+      254.49999999999997,
+      254.5,
+      254.50000000000003,
+      255.49999999999997,
+      255.5,
+      2 ** 31 + 0.5,
+      2 ** 52 + 1,
+      Infinity,
+      -Infinity,
+      NaN,
+    ];
+    const random = mulberry32(9);
+    const spread = Array.from({ length: 20_000 }, () => random.uniform(-2, 258));
+    const wrong = [...awkward, ...spread].filter(
+      (x) => roundToByte(x) !== (Math.min(Math.max(Math.round(x), 0), 255) || 0),
+    );
+    expect(wrong).toEqual([]);
+  });
+});
 
 describe('paperPixels', () => {
   it.each([

@@ -35,7 +35,7 @@ export function pixelSize(width: number, height: number, scale: number): [number
 
 function gaussianField(random: Random, columns: number, rows: number): NoiseField {
   const values = new Float64Array(columns * rows);
-  for (let i = 0; i < values.length; i++) values[i] = random.gaussian();
+  random.gaussians(values);
   return { columns, rows, values };
 }
 
@@ -83,8 +83,6 @@ type Axis = ReturnType<typeof axisPositions>;
  * its four grid values on its own.
  */
 function rowPair(field: NoiseField, columns: Axis, pixels: number) {
-  const top = new Float64Array(pixels);
-  const bottom = new Float64Array(pixels);
   const fill = (target: Float64Array, row: number) => {
     const offset = row * field.columns;
     for (let i = 0; i < pixels; i++) {
@@ -93,19 +91,27 @@ function rowPair(field: NoiseField, columns: Axis, pixels: number) {
       target[i] = a + (b - a) * columns.t[i]!;
     }
   };
-  let filled = [-1, -1];
-  return {
-    top,
-    bottom,
-    /** Fills both rows for these grid rows, unless they are the ones already filled. */
+  let [topRow, bottomRow] = [-1, -1];
+  const pair = {
+    top: new Float64Array(pixels),
+    bottom: new Float64Array(pixels),
+    /** Fills both rows for these grid rows, unless already filled; stepping down one grid row reuses the bottom. */
     at(lower: number, upper: number) {
-      if (filled[0] === lower && filled[1] === upper) return;
-      fill(top, lower);
-      fill(bottom, upper);
-      filled = [lower, upper];
+      if (lower === topRow && upper === bottomRow) return;
+      if (lower === bottomRow) [pair.top, pair.bottom] = [pair.bottom, pair.top];
+      else fill(pair.top, lower);
+      fill(pair.bottom, upper);
+      [topRow, bottomRow] = [lower, upper];
     },
   };
+  return pair;
 }
+
+/**
+ * Math.round clamped to 0..255, for the price of a truncation: for 0.5 ≤ x < 254.5, x + 0.5 is
+ * computed exactly enough that truncating it gives the same integer; below and above, both clamp.
+ */
+export const roundToByte = (x: number): number => (x < 0.5 ? 0 : x >= 254.5 ? 255 : (x + 0.5) | 0);
 
 export function paperPixels(surface: PaperSurface, width: number, height: number, scale: number): PixelImage {
   const [pw, ph] = pixelSize(width, height, scale);
@@ -182,10 +188,9 @@ export function paperPixels(surface: PaperSurface, width: number, height: number
 
       const shimmer = sheen ? Math.sin(sheenX[i]! + sheenY) * sheen : 0;
       const s = scorch ? Math.exp(-(scorchX[i]! + scorchY)) : 0;
-      // The clamped array clamps to 0..255; rounding first gives the same byte.
-      data[out++] = Math.round((baseR + g + shimmer) * light * (1 - s * sr));
-      data[out++] = Math.round((baseG + g + shimmer) * light * (1 - s * sg));
-      data[out++] = Math.round((baseB + g + shimmer) * light * (1 - s * sb));
+      data[out++] = roundToByte((baseR + g + shimmer) * light * (1 - s * sr));
+      data[out++] = roundToByte((baseG + g + shimmer) * light * (1 - s * sg));
+      data[out++] = roundToByte((baseB + g + shimmer) * light * (1 - s * sb));
       data[out++] = 255;
     }
   }

@@ -1,11 +1,16 @@
-// Rendered sheets, cached by document id and scale for the life of the page; crops cut from their source.
-import { boundsOf, pixelSize, sheetSize, type Document } from '../../engine';
-import { newSurface, tracePolygon } from './canvas';
+// Rendered sheets, cached by document id and scale for the life of the page; crops cut from their
+// source. `loadDocumentCanvas` draws in the sheet worker, so the page keeps running meanwhile.
+import type { Document } from '../../engine';
+import type { SheetCanvas } from './canvas';
+import { drawSheet, type SheetRequest } from './drawSheet';
 import { renderDocument } from './render';
+import { drawInWorker } from './workerSheets';
 
-const wholeSheets = new Map<string, HTMLCanvasElement>();
-/** Sources drawn for their crops: without the overlay. */
-const cropSources = new Map<string, HTMLCanvasElement>();
+const wholeSheets = new Map<string, SheetCanvas>();
+/** Sources drawn on the page for their crops: without the overlay. */
+const cropSources = new Map<string, SheetCanvas>();
+/** Sheets the worker is drawing. */
+const drawing = new Map<string, Promise<SheetCanvas>>();
 
 const cacheKey = (id: string, scale: number) => `${id}@${scale}`;
 
@@ -20,7 +25,13 @@ export function cropSource(document: Document, documents: Record<string, Documen
   return of !== undefined && Object.hasOwn(documents, of) ? documents[of] : undefined;
 }
 
-function remember(cache: Map<string, HTMLCanvasElement>, key: string, draw: () => HTMLCanvasElement) {
+function requestOf(id: string, documents: Record<string, Document>, scale: number): SheetRequest {
+  const document = documentOf(id, documents);
+  const source = cropSource(document, documents);
+  return { document, scale, ...(source ? { source } : {}) };
+}
+
+function remember(cache: Map<string, SheetCanvas>, key: string, draw: () => SheetCanvas) {
   const cached = cache.get(key);
   if (cached) return cached;
   const canvas = draw();
@@ -28,36 +39,44 @@ function remember(cache: Map<string, HTMLCanvasElement>, key: string, draw: () =
   return canvas;
 }
 
-function renderCrop(
-  document: Document,
-  sourceId: string,
-  source: Document,
-  scale: number,
-): HTMLCanvasElement {
-  const [w, h] = sheetSize(document);
-  const outline = document.crop!.outline;
-  const { x0, y0 } = boundsOf(outline);
-  const { canvas, context } = newSurface(...pixelSize(w, h, scale));
-  context.scale(scale, scale);
-  context.translate(-x0, -y0);
-  tracePolygon(context, outline);
-  context.clip();
-  const sheet = remember(cropSources, cacheKey(sourceId, scale), () => renderDocument(source, scale, false));
-  const [sw, sh] = sheetSize(source);
-  context.drawImage(sheet, 0, 0, sw, sh);
+/** The sheet drawn on the page, at once. */
+export function documentCanvas(id: string, documents: Record<string, Document>, scale: number): SheetCanvas {
+  return remember(wholeSheets, cacheKey(id, scale), () =>
+    drawSheet(requestOf(id, documents, scale), (source) =>
+      remember(cropSources, cacheKey(documents[id]!.crop!.of, scale), () =>
+        renderDocument(source, scale, false),
+      ),
+    ),
+  );
+}
+
+/** A canvas showing the worker's pixels as they are, without copying them. */
+function canvasOf(bitmap: ImageBitmap): HTMLCanvasElement {
+  const canvas = document.createElement('canvas');
+  canvas.width = bitmap.width;
+  canvas.height = bitmap.height;
+  const context = canvas.getContext('bitmaprenderer');
+  if (!context) throw new Error('bitmap canvas is not available');
+  context.transferFromImageBitmap(bitmap);
   return canvas;
 }
 
-export function documentCanvas(
+/** The same sheet as `documentCanvas`, drawn in the worker where the page has one. */
+export async function loadDocumentCanvas(
   id: string,
   documents: Record<string, Document>,
   scale: number,
-): HTMLCanvasElement {
-  return remember(wholeSheets, cacheKey(id, scale), () => {
-    const document = documentOf(id, documents);
-    const source = cropSource(document, documents);
-    return source
-      ? renderCrop(document, document.crop!.of, source, scale)
-      : renderDocument(document, scale, true);
+): Promise<SheetCanvas> {
+  const key = cacheKey(id, scale);
+  const request = requestOf(id, documents, scale);
+  const cached = wholeSheets.get(key) ?? drawing.get(key);
+  if (cached) return cached;
+  const sheet = drawInWorker(request).then((bitmap) => {
+    drawing.delete(key);
+    return remember(wholeSheets, key, () =>
+      bitmap ? canvasOf(bitmap) : documentCanvas(id, documents, scale),
+    );
   });
+  drawing.set(key, sheet);
+  return sheet;
 }

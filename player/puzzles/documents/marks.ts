@@ -7,14 +7,11 @@ import {
   type PatchMark,
   type RectMark,
 } from '../../engine';
-import { newSurface, radians } from './canvas';
+import { newSurface, radians, type Context2D } from './canvas';
 import { paperTexture } from './texture';
 
 /** Fill, then stroke, each only when given. */
-function paint(
-  context: CanvasRenderingContext2D,
-  mark: { fill?: string; stroke?: string; width?: number },
-): void {
+function paint(context: Context2D, mark: { fill?: string; stroke?: string; width?: number }): void {
   if (mark.fill !== undefined) {
     context.fillStyle = mark.fill;
     context.fill();
@@ -26,7 +23,7 @@ function paint(
   }
 }
 
-function drawLine(context: CanvasRenderingContext2D, mark: LineMark): void {
+function drawLine(context: Context2D, mark: LineMark): void {
   context.beginPath();
   mark.points.forEach(([x, y], i) => (i === 0 ? context.moveTo(x, y) : context.lineTo(x, y)));
   if (mark.closed) context.closePath();
@@ -35,21 +32,21 @@ function drawLine(context: CanvasRenderingContext2D, mark: LineMark): void {
   paint(context, mark);
 }
 
-function drawEllipse(context: CanvasRenderingContext2D, mark: EllipseMark): void {
+function drawEllipse(context: Context2D, mark: EllipseMark): void {
   context.beginPath();
   context.ellipse(mark.cx, mark.cy, mark.rx, mark.ry, 0, 0, 2 * Math.PI);
   paint(context, mark);
 }
 
 /** The rectangle about its own centre, at the origin of the context. */
-function drawCentredRect(context: CanvasRenderingContext2D, mark: RectMark): void {
+function drawCentredRect(context: Context2D, mark: RectMark): void {
   context.rotate(radians(mark.rot ?? 0));
   context.beginPath();
   context.roundRect(-mark.w / 2, -mark.h / 2, mark.w, mark.h, mark.radius ?? 0);
   paint(context, mark);
 }
 
-function drawRect(context: CanvasRenderingContext2D, mark: RectMark, scale: number): void {
+function drawRect(context: Context2D, mark: RectMark, scale: number): void {
   const cx = mark.x + mark.w / 2;
   const cy = mark.y + mark.h / 2;
   if (mark.rough === undefined) {
@@ -76,7 +73,7 @@ function drawRect(context: CanvasRenderingContext2D, mark: RectMark, scale: numb
   context.drawImage(scratch.canvas, cx - size / 2, cy - size / 2, size, size);
 }
 
-function drawPatch(context: CanvasRenderingContext2D, mark: PatchMark, scale: number): void {
+function drawPatch(context: Context2D, mark: PatchMark, scale: number): void {
   context.drawImage(paperTexture(mark.surface, mark.w, mark.h, scale), mark.x, mark.y, mark.w, mark.h);
   context.save();
   context.translate(mark.x, mark.y);
@@ -84,7 +81,7 @@ function drawPatch(context: CanvasRenderingContext2D, mark: PatchMark, scale: nu
   context.restore();
 }
 
-export function drawMarks(context: CanvasRenderingContext2D, marks: Mark[], scale: number): void {
+export function drawMarks(context: Context2D, marks: Mark[], scale: number): void {
   for (const mark of marks) {
     switch (mark.type) {
       case 'line':

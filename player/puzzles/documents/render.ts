@@ -1,6 +1,6 @@
-// One sheet on a canvas: clipped to its outline, textured, printed, marked and punched.
+// One sheet on a canvas: textured, printed and marked, cut to its outline and punched.
 import { outlineOf, pixelSize, sheetSize, type Document, type PaperSurface } from '../../engine';
-import { newSurface, tracePolygon } from './canvas';
+import { keepInside, newSurface, type Context2D, type SheetCanvas } from './canvas';
 import { drawMarks } from './marks';
 import { paperTexture } from './texture';
 
@@ -10,13 +10,7 @@ export const flatPaper = '#f4f1ea';
 const foldHighlight = { color: 'rgba(255, 255, 255, 0.43)', width: 3 };
 const foldShadow = { color: 'rgba(0, 0, 0, 0.11)', width: 4, offset: 3 };
 
-function strokeSegment(
-  context: CanvasRenderingContext2D,
-  x0: number,
-  y0: number,
-  x1: number,
-  y1: number,
-): void {
+function strokeSegment(context: Context2D, x0: number, y0: number, x1: number, y1: number): void {
   context.beginPath();
   context.moveTo(x0, y0);
   context.lineTo(x1, y1);
@@ -24,7 +18,7 @@ function strokeSegment(
 }
 
 /** Grid, ruled and margin lines, then the folds' highlight and shadow. */
-function printedLines(context: CanvasRenderingContext2D, surface: PaperSurface, w: number, h: number): void {
+function printedLines(context: Context2D, surface: PaperSurface, w: number, h: number): void {
   const { grid, rules, margin, folds = [] } = surface;
   if (grid) {
     context.strokeStyle = grid.color;
@@ -54,14 +48,11 @@ function printedLines(context: CanvasRenderingContext2D, surface: PaperSurface, 
 }
 
 /** Draws the sheet at `scale`; `whole` adds the overlay marks that crops of it never show. */
-export function renderDocument(document: Document, scale: number, whole: boolean): HTMLCanvasElement {
+export function renderDocument(document: Document, scale: number, whole: boolean): SheetCanvas {
   const [w, h] = sheetSize(document);
   const { canvas, context } = newSurface(...pixelSize(w, h, scale));
   const { points, holes } = outlineOf(document);
   context.scale(scale, scale);
-  context.save();
-  tracePolygon(context, points);
-  context.clip();
   if (document.surface) {
     // Pixel for pixel, so the texture is never resampled.
     context.save();
@@ -75,8 +66,9 @@ export function renderDocument(document: Document, scale: number, whole: boolean
   }
   drawMarks(context, document.marks ?? [], scale);
   if (whole) drawMarks(context, document.overlay ?? [], scale);
-  context.restore();
+  keepInside(context, points);
   context.globalCompositeOperation = 'destination-out';
+  context.fillStyle = '#000';
   for (const { x, y, r } of holes) {
     context.beginPath();
     context.arc(x, y, r, 0, 2 * Math.PI);

@@ -1,0 +1,40 @@
+// One document's sheet at a scale, on the page or in the sheet worker: a crop is cut out of its
+// source's sheet, anything else is drawn whole.
+import { boundsOf, pixelSize, sheetSize, type Document } from '../../engine';
+import { keepInside, newSurface, type SheetCanvas } from './canvas';
+import { renderDocument } from './render';
+
+export interface SheetRequest {
+  document: Document;
+  /** The source of a crop, when it exists. */
+  source?: Document;
+  scale: number;
+}
+
+/** The source's sheet without its overlay, which a crop never shows. */
+export type SourceSheet = (source: Document, scale: number) => SheetCanvas;
+
+const sourceSheet: SourceSheet = (source, scale) => renderDocument(source, scale, false);
+
+function renderCrop(
+  document: Document,
+  source: SheetCanvas,
+  sourceSize: number[],
+  scale: number,
+): SheetCanvas {
+  const [w, h] = sheetSize(document);
+  const outline = document.crop!.outline;
+  const { x0, y0 } = boundsOf(outline);
+  const { canvas, context } = newSurface(...pixelSize(w, h, scale));
+  context.scale(scale, scale);
+  context.translate(-x0, -y0);
+  context.drawImage(source, 0, 0, sourceSize[0]!, sourceSize[1]!);
+  keepInside(context, outline);
+  return canvas;
+}
+
+export function drawSheet({ document, source, scale }: SheetRequest, sheetOf = sourceSheet): SheetCanvas {
+  return source && document.crop
+    ? renderCrop(document, sheetOf(source, scale), sheetSize(source), scale)
+    : renderDocument(document, scale, true);
+}
