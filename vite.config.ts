@@ -91,7 +91,15 @@ export default defineConfig({
         entryFileNames: (chunk) =>
           chunk.name === gameEntry ? 'assets/game/[name]-[hash].js' : 'assets/[name]-[hash].js',
         chunkFileNames: 'assets/[name]-[hash].js',
-        assetFileNames: 'assets/[name]-[hash][extname]',
+        // Voice recordings keep their language folder, so an address tells which language speaks.
+        assetFileNames: (asset) => {
+          const language = asset.originalFileNames
+            .map((file) => /(?:^|\/)voice\/([\w-]+)\/[^/]+\.mp3$/.exec(file)?.[1])
+            .find((found) => found !== undefined);
+          return language === undefined
+            ? 'assets/[name]-[hash][extname]'
+            : `assets/voice/${language}/[name]-[hash][extname]`;
+        },
         // The shared constants stay a module of their own, which the player page preloads.
         codeSplitting: { groups: [{ name: 'constants', test: /player[\\/]shared[\\/]/ }] },
       },

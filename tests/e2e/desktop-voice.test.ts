@@ -75,7 +75,9 @@ it('plays the first journal line from the loopback asset origin and shows the vo
     const now = await playback();
     return now !== null && now.src.endsWith('.mp3') && now.time > 0.2 && now.indicator ? now : undefined;
   });
-  expect(playing.src).toMatch(new RegExp(`^${shell.origin}/assets/story\\.first_journal-[\\w-]+\\.mp3$`));
+  expect(playing.src).toMatch(
+    new RegExp(`^${shell.origin}/assets/voice/en-US/story\\.first_journal-[\\w-]+\\.mp3$`),
+  );
   expect(playing.error).toBeNull();
   const later = await waitFor('the line to go on', async () => {
     const now = await playback();

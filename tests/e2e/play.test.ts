@@ -104,7 +104,9 @@ describe('with a mouse, in the columns layout', () => {
     await slowVoice(page);
     expect(await indicator.getAttribute('aria-label')).toBe('Stop voice');
     await expect.poll(async () => (await audioSeen(page)).time).toBeGreaterThan(0);
-    expect((await audioSeen(page)).source).toMatch(/\/assets\/story\.first_journal-[\w-]+\.mp3$/);
+    expect((await audioSeen(page)).source).toMatch(
+      /\/assets\/voice\/en-US\/story\.first_journal-[\w-]+\.mp3$/,
+    );
     await page.locator('[data-tip-id="look"]').waitFor();
 
     await press(stage(), coat);
