@@ -2,16 +2,14 @@
 // page, a page that keeps running while a sheet is drawn, crops, the viewer's pager and keys, and a
 // screenshot of every fixture document at two window sizes (build/test-reports/paper).
 import { createHash } from 'node:crypto';
-import { mkdir } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { ModalRequest } from 'lumo/runtime';
 import { paperPixels } from 'lumo/engine';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
 import { fixtureDocuments } from '../fixtures/documents';
-import { serveAssets, type AssetServer } from './support/assetServer';
-import { openBrowser, type Browser } from './support/browser';
+import { usePlayerSession } from './support/session';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/paper');
 const sizes = [
@@ -19,32 +17,15 @@ const sizes = [
   { width: 900, height: 1200 },
 ];
 
-let server: AssetServer;
-let browser: Browser;
+const session = usePlayerSession({ screenshots });
 let page: Page;
-
-beforeAll(async () => {
-  server = await serveAssets();
-  await mkdir(screenshots, { recursive: true });
-});
-
-afterAll(async () => {
-  await server?.stop();
-});
-
-// A fresh profile each time, so no saved game carries over.
-beforeEach(async () => {
-  browser = await openBrowser();
-  page = browser.page;
-});
-
-afterEach(async () => {
-  await browser?.close();
+beforeEach(() => {
+  page = session.page;
 });
 
 async function openPlayer(size = sizes[0]!): Promise<void> {
   await page.setViewportSize(size);
-  await page.goto(`${server.origin}/game/index.html`);
+  await page.goto(`${session.server.origin}/game/index.html`);
   await page.waitForFunction(() => window.lumo !== undefined);
 }
 
@@ -289,6 +270,6 @@ describe('paper in Chromium', () => {
         await page.keyboard.press('ArrowRight');
       }
     }
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   }, 300_000);
 });

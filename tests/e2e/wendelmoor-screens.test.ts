@@ -3,11 +3,10 @@
 // build/test-reports/wendelmoor.
 import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { GameState } from 'lumo/engine';
 import { beforeTheCall, walkthrough } from '../../games/wendel/src/testing/walkthrough';
-import { serveAssets, type AssetServer } from './support/assetServer';
-import { openBrowser, type Browser } from './support/browser';
+import { usePlayerSession } from './support/session';
 import { releaseExecutable } from './support/desktop';
 import { openPlayerPage, phoneSize, type ViewSize } from './support/player';
 import { lumoGame, lumoState, pressPhoneKeys, shoot, showScenario } from './support/wendelmoor';
@@ -17,22 +16,10 @@ const wide: ViewSize = { width: 1600, height: 900 };
 const sizes = [wide, phoneSize];
 const named = (size: ViewSize) => `${size.width}x${size.height}`;
 
-let server: AssetServer;
-let browser: Browser;
+const session = usePlayerSession({ executable: releaseExecutable });
 let page: Page;
-
-beforeAll(async () => {
-  server = await serveAssets(releaseExecutable);
-});
-afterAll(async () => {
-  await server?.stop();
-});
-beforeEach(async () => {
-  browser = await openBrowser();
-  page = browser.page;
-});
-afterEach(async () => {
-  await browser?.close();
+beforeEach(() => {
+  page = session.page;
 });
 
 /** Plays in the scene, changed from a new game as given. */
@@ -45,7 +32,7 @@ describe('Wendelmoor screenshots', () => {
   it.each(sizes)(
     'of every scene at %o',
     async (size) => {
-      await openPlayerPage(page, server.origin, size);
+      await openPlayerPage(page, session.server.origin, size);
       const scenes = Object.keys((await lumoGame(page)).scenes);
       expect(scenes).toHaveLength(20);
       for (const scene of scenes) {
@@ -56,13 +43,13 @@ describe('Wendelmoor screenshots', () => {
       await playIn('living', { flags: ['tv_on'] });
       await page.locator('[data-surface="tv"]').waitFor({ state: 'attached' });
       await shoot(page, resolve(screenshots, 'scenes', named(size), 'living-tv-on.png'));
-      expect(browser.problems).toEqual([]);
+      expect(session.browser.problems).toEqual([]);
     },
     240_000,
   );
 
   it.each(sizes)("of Lena's phone, locked, at home and dialling, at %o", async (size) => {
-    await openPlayerPage(page, server.origin, size);
+    await openPlayerPage(page, session.server.origin, size);
     // Charged, at the desk, and picked up: the way a player comes to it.
     await showScenario(page, {
       steps: [...beforeTheCall, { op: 'click', scene: 'bedroom_desk', hs: 'phone' }],
@@ -92,11 +79,11 @@ describe('Wendelmoor screenshots', () => {
     await page.locator('[data-action="call"]').click();
     await expect.poll(() => phone('dial').locator('.status').textContent()).not.toBe('');
     await shoot(page, resolve(screenshots, 'phone', named(size), 'dial-unknown.png'));
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 
   it('of every document', async () => {
-    await openPlayerPage(page, server.origin, wide);
+    await openPlayerPage(page, session.server.origin, wide);
     const ids = Object.keys((await lumoGame(page)).documents);
     expect(ids).toHaveLength(27);
     await showScenario(page, {
@@ -109,17 +96,17 @@ describe('Wendelmoor screenshots', () => {
       await shoot(page, resolve(screenshots, 'documents', `${String(index + 1).padStart(2, '0')}-${id}.png`));
       await page.keyboard.press('ArrowRight');
     }
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   }, 180_000);
 
   it.each(sizes)('of the case file before the call and of the ending at %o', async (size) => {
-    await openPlayerPage(page, server.origin, size);
+    await openPlayerPage(page, session.server.origin, size);
     await showScenario(page, { steps: beforeTheCall, modals: [{ type: 'casefile' }] });
     await page.locator('[data-modal="casefile"]').waitFor();
     await shoot(page, resolve(screenshots, 'casefile', `${named(size)}.png`));
     await showScenario(page, { steps: walkthrough, screen: 'ending' });
     await page.locator('.lumo-root[data-screen="ending"]').waitFor();
     await shoot(page, resolve(screenshots, 'ending', `${named(size)}.png`));
-    expect(browser.problems).toEqual([]);
+    expect(session.browser.problems).toEqual([]);
   });
 });
