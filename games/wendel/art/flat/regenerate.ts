@@ -67,8 +67,13 @@ const shared = [
 const roomFile = (scene: string) => `rooms/${views.scenes[scene]?.room}.py`;
 
 const filmSize: [number, number] = [360, 480];
-/** "solid" (Blender's workbench shading, minutes for the whole set) or "eevee" (the full evening light). */
-let look = 'solid';
+/** "eevee" (the full evening light) or "solid" (Blender's workbench shading, minutes for the whole set). */
+let look = 'eevee';
+/**
+ * Eevee samples per still: the rooms are drawn at about a third of their pixel size, which smooths
+ * edges more than extra samples would; two keep the soft sun edge and cost a quarter of eight.
+ */
+const stillSamples = 2;
 const fps = 10;
 
 /** Rooms at half the game's nominal size (1792 × 2400); close-ups at half theirs unless that is not whole. */
@@ -105,7 +110,7 @@ function plan(work: string): Job[] {
     jobs.push({
       id: `still ${scene}`,
       kind: 'still',
-      blender: { view: scene, size, samples: 16, camera: view.camera },
+      blender: { view: scene, size, samples: stillSamples, camera: view.camera },
       files: [roomFile(scene)],
       output: join(assets, 'scenes', `${scene}.webp`),
       finish: (raw) => webp(raw, join(assets, 'scenes', `${scene}.webp`), 80),
@@ -125,7 +130,14 @@ function plan(work: string): Job[] {
     jobs.push({
       id: `overlay ${name}`,
       kind: 'overlay',
-      blender: { view: overlay.scene, size, samples: 16, hide: [overlay.hide], camera: view.camera },
+      blender: {
+        view: overlay.scene,
+        size,
+        samples: stillSamples,
+        hide: [overlay.hide],
+        camera: view.camera,
+        border: overlay.rect,
+      },
       files: [roomFile(overlay.scene)],
       output: join(assets, 'overlays', `${name}.webp`),
       finish: (raw) =>
@@ -136,7 +148,7 @@ function plan(work: string): Job[] {
     jobs.push({
       id: `item ${name}`,
       kind: 'item',
-      blender: { group, size: [512, 512], samples: 16 },
+      blender: { group, size: [512, 512], samples: 8 },
       files: ['rooms/kitchen.py', 'rooms/hall.py'],
       output: join(assets, 'items', `${name}.webp`),
       finish: (raw) => webp(raw, join(assets, 'items', `${name}.webp`), 85, ['-alpha_q', '100']),
