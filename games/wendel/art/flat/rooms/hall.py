@@ -154,7 +154,7 @@ def sideboard():
     box("hall/lid", (0.07, 0.07, 0.01), (x, y, z), "plastic:#e84a6a", bevel=0.004, rot=(0, 0, 20))
     x, y, z = put(0.88, 0.9)
     box("hall/bb", (0.025, 0.08, 0.02), (x, y, z), "plastic:#f4d8c8", bevel=0.008, rot=(0, 0, 15))
-    x, y, z = put(0.56, 0.93)
+    x, y, z = put(0.6, 0.86)
     polygon_slab("hall/zigzag", [(0, 0), (0.015, 0.02), (0.03, 0), (0.045, 0.02), (0.06, 0), (0.075, 0.02), (0.075, 0.032), (0.06, 0.012), (0.045, 0.032), (0.03, 0.012), (0.015, 0.032), (0.0, 0.012)], 0.005, (x, y, z), "plastic:#e8b020", rot=(0, 0, 60))
     a, b = put(0.99, 0.84, 0.005), put(0.9, 0.96, 0.005)
     # the cable runs off the front edge, out of the photo
