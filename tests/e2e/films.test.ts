@@ -11,6 +11,8 @@ const films = readdirSync(videos).filter((file) => file.endsWith('.mp4'));
 
 interface Decoded {
   error: number | null;
+  /** Why play() was turned down twice, if it was. */
+  refused: string | null;
   width: number;
   height: number;
   /** Mean brightness of the drawn frame, 0 to 255. */
@@ -25,7 +27,7 @@ const decodeScript = `
   const video = document.createElement('video');
   video.muted = true;
   video.playsInline = true;
-  const finish = () => {
+  const finish = (refused) => {
     const canvas = document.createElement('canvas');
     canvas.width = 64;
     canvas.height = 64;
@@ -38,13 +40,20 @@ const decodeScript = `
       brightness /= 64 * 64;
     }
     video.remove();
-    done({ error: video.error && video.error.code, width: video.videoWidth, height: video.videoHeight, brightness });
+    done({ error: video.error && video.error.code, refused: refused ?? null, width: video.videoWidth, height: video.videoHeight, brightness });
   };
   video.addEventListener('error', finish);
   video.addEventListener('timeupdate', () => { if (video.currentTime > 0.5) { video.pause(); finish(); } });
   video.src = source;
   document.body.appendChild(video);
-  video.play().catch(finish);
+  // a fresh desktop profile scans its media plugins on the first film, and a slow scan can turn that
+  // first play() down: once the film can play, it is asked again, and a second refusal counts
+  const again = () => video.play().catch((why) => finish(String(why)));
+  video.play().catch(() => {
+    if (video.error) finish();
+    else if (video.readyState >= 3) again();
+    else video.addEventListener('canplay', again, { once: true });
+  });
   });
 `;
 
@@ -52,6 +61,7 @@ const dataUrl = (film: string) => `data:video/mp4;base64,${readFileSync(videos +
 
 function expectFrame(decoded: Decoded) {
   expect(decoded.error).toBeNull();
+  expect(decoded.refused).toBeNull();
   expect(decoded.width).toBeGreaterThan(0);
   expect(decoded.height).toBeGreaterThan(decoded.width);
   // a drawn picture of the flat, neither black nor blank

@@ -19,7 +19,11 @@ def light(fade=0.0):
 
     # Blender's sun points along its local -Z; tilt it down to the elevation, then turn it to come from the azimuth
     sun = lamp("sun", (0, 0, 10), 3.2 * (1 - 0.85 * fade), colour=(1.0, 0.7, 0.45), kind="SUN", rot=(90 - SUN_ELEVATION, 0, 180 - SUN_AZIMUTH))
-    sun.data.angle = 0.02
+    # a slightly soft sun: long evening shadows with a blurred edge
+    sun.data.angle = 0.035
+    # keeps small things on the sideboard and the shelves from looking stuck on rather than standing
+    sun.data.use_contact_shadow = True
+    sun.data.contact_shadow_distance = 0.15
 
     sky = (0.7, 0.8, 1.0)
     # only the sun casts shadows: each shadow-casting lamp costs six shadow renders of the flat per frame
@@ -31,7 +35,7 @@ def light(fade=0.0):
     lamp("sky/bedroom", (3.05, 15.85, 1.6), 35 * dim, sky, kind="AREA", rot=(90, 0, 0), size=(1.3, 1.4))
 
     warm = (1.0, 0.72, 0.45)
-    lamp("lamp/living", (2.3, 2.8, 2.2), 70, warm, radius=0.2)
+    lamp("lamp/living", (2.3, 2.8, 2.15), 45, warm, radius=0.25)
     lamp("lamp/living_floor", (0.35, 4.9, 1.45), 35, warm, radius=0.15)
     lamp("lamp/kitchen", (1.0, 7.6, 1.9), 60, warm, radius=0.2)
     lamp("lamp/kitchen_counter", (1.6, 9.2, 2.1), 40, warm, radius=0.3)
@@ -50,11 +54,18 @@ def eevee(samples):
     e = scene.eevee
     e.taa_render_samples = samples
     e.use_gtao = True
-    e.gtao_distance = 0.6
-    e.use_soft_shadows = False
+    e.gtao_distance = 0.5
+    e.gtao_factor = 1.2
+    e.use_gtao_bent_normals = True
+    # soft shadows jitter the sun across the samples: the edge is blurred by the time the frame is done
+    e.use_soft_shadows = True
     e.shadow_cube_size = "512"
-    e.shadow_cascade_size = "1024"
-    e.use_bloom = False
+    e.shadow_cascade_size = "2048"
+    e.use_shadow_high_bitdepth = True
+    e.use_bloom = True
+    e.bloom_threshold = 1.2
+    e.bloom_intensity = 0.04
+    e.bloom_radius = 5.0
     e.use_ssr = False
     scene.view_settings.view_transform = "Filmic"
     scene.view_settings.look = "Medium High Contrast"

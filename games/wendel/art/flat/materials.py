@@ -137,7 +137,8 @@ def _glass(g):
     g.bsdf.inputs["Transmission"].default_value = 0.0
     g.bsdf.inputs["Alpha"].default_value = 0.35
     g.material.blend_method = "BLEND"
-    g.material.shadow_method = "HASHED"
+    # the evening sun must reach the room through the pane
+    g.material.shadow_method = "NONE"
 
 
 def _glow(g):
@@ -152,6 +153,8 @@ def _sky(g):
     ramp_out = g.bsdf.inputs["Base Color"].links[0].from_socket
     g.link(ramp_out, g.bsdf.inputs["Emission"])
     g.bsdf.inputs["Emission Strength"].default_value = 0.9
+    # the sky card stands between the sun and the window: it must not cast the room into shadow
+    g.material.shadow_method = "NONE"
 
 
 _kinds = {

@@ -1,7 +1,7 @@
 // Regenerates the game's pictures, films and hotspot shapes from the Blender model of the flat.
 //
 //   npm run art                     everything whose inputs changed
-//   npm run art -- --only living    only jobs whose id contains "living" (several: a,b)
+//   npm run art -- --only living    only jobs whose id contains "living" (several: a,b, in that order)
 //   npm run art -- --force          ignore the record of earlier renders
 //
 // Needs blender, xvfb-run, cwebp and ffmpeg (see README), which a normal build does not: the outputs
@@ -66,10 +66,15 @@ const shared = [
 ];
 const roomFile = (scene: string) => `rooms/${views.scenes[scene]?.room}.py`;
 
-const filmSize: [number, number] = [360, 480];
-/** "solid" (Blender's workbench shading, minutes for the whole set) or "eevee" (the full evening light). */
-let look = 'solid';
-const fps = 10;
+const filmSize: [number, number] = [540, 720];
+/** "eevee" (the full evening light) or "solid" (Blender's workbench shading, minutes for the whole set). */
+let look = 'eevee';
+/**
+ * Eevee samples per still: the rooms are drawn at about a third of their pixel size, which smooths
+ * edges more than extra samples would on this two-core machine's software renderer.
+ */
+const stillSamples = 1;
+const fps = 24;
 
 /** Rooms at half the game's nominal size (1792 × 2400); close-ups at half theirs unless that is not whole. */
 function stillSize([w, h]: [number, number]): [number, number] {
@@ -105,7 +110,7 @@ function plan(work: string): Job[] {
     jobs.push({
       id: `still ${scene}`,
       kind: 'still',
-      blender: { view: scene, size, samples: 16, camera: view.camera },
+      blender: { view: scene, size, samples: stillSamples, camera: view.camera },
       files: [roomFile(scene)],
       output: join(assets, 'scenes', `${scene}.webp`),
       finish: (raw) => webp(raw, join(assets, 'scenes', `${scene}.webp`), 80),
@@ -125,7 +130,14 @@ function plan(work: string): Job[] {
     jobs.push({
       id: `overlay ${name}`,
       kind: 'overlay',
-      blender: { view: overlay.scene, size, samples: 16, hide: [overlay.hide], camera: view.camera },
+      blender: {
+        view: overlay.scene,
+        size,
+        samples: stillSamples,
+        hide: [overlay.hide],
+        camera: view.camera,
+        border: overlay.rect,
+      },
       files: [roomFile(overlay.scene)],
       output: join(assets, 'overlays', `${name}.webp`),
       finish: (raw) =>
@@ -136,7 +148,7 @@ function plan(work: string): Job[] {
     jobs.push({
       id: `item ${name}`,
       kind: 'item',
-      blender: { group, size: [512, 512], samples: 16 },
+      blender: { group, size: [512, 512], samples: 8 },
       files: ['rooms/kitchen.py', 'rooms/hall.py'],
       output: join(assets, 'items', `${name}.webp`),
       finish: (raw) => webp(raw, join(assets, 'items', `${name}.webp`), 85, ['-alpha_q', '100']),
@@ -150,22 +162,26 @@ function plan(work: string): Job[] {
       size: views.docs.earring_macro?.size,
       offset: [-0.09, 0.035, 0.075],
       lens: 60,
-      samples: 16,
+      samples: 4,
     },
     files: ['rooms/hall.py'],
     output: join(assets, 'docs', 'earring_macro.webp'),
     finish: (raw) => webp(raw, join(assets, 'docs', 'earring_macro.webp'), 82),
   });
   const films: [string, string[], number][] = [
-    ['wake_up', ['rooms/living.py', 'paths.py'], 20],
-    ['ending', ['rooms/hall.py', 'paths.py'], 16],
+    ['wake_up', ['rooms/living.py', 'paths.py'], 2 * fps],
+    ['ending', ['rooms/hall.py', 'paths.py'], 2 * fps],
   ];
   for (const [a, b, via] of views.transitions) {
     for (const [from, to] of [
       [a, b],
       [b, a],
     ] as const) {
-      films.push([`${from}-${to}`, [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via)], 12]);
+      films.push([
+        `${from}-${to}`,
+        [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via)],
+        1.5 * fps,
+      ]);
     }
   }
   for (const [film, inputs, frames] of films) {
@@ -173,7 +189,7 @@ function plan(work: string): Job[] {
     jobs.push({
       id: `film ${film}`,
       kind: 'film',
-      blender: { film, frames, size: filmSize, samples: 8, inputs },
+      blender: { film, frames, size: filmSize, samples: 2, inputs },
       files: inputs.filter((f) => f.endsWith('.py')),
       output: out,
       finish: (raw) => encodeFilm(raw, out),
@@ -255,6 +271,8 @@ function sizeOf(path: string): number {
 async function main() {
   const args = process.argv.slice(2);
   const only = args.includes('--only') ? args[args.indexOf('--only') + 1]?.split(',') : undefined;
+  // jobs in the order they were asked for, so the ones that matter most land first on a busy machine
+  const asked = (job: Job) => only?.findIndex((part) => job.id.includes(part)) ?? 0;
   const force = args.includes('--force');
   look = args.includes('--look') ? (args[args.indexOf('--look') + 1] ?? look) : look;
   const work = mkdtempSync(join(tmpdir(), 'wendel-art-'));
@@ -262,7 +280,8 @@ async function main() {
   const order: Kind[] = ['mask', 'still', 'overlay', 'item', 'macro', 'film'];
   const all = plan(work)
     .filter((job) => only === undefined || only.some((part) => job.id.includes(part)))
-    .sort((a, b) => order.indexOf(a.kind) - order.indexOf(b.kind));
+    .sort((a, b) => order.indexOf(a.kind) - order.indexOf(b.kind))
+    .sort((a, b) => asked(a) - asked(b));
   // hashed now, before rendering, so edits made while Blender runs count as changes next time
   const hashes = new Map(all.map((job) => [job.id, hashOf(job)]));
   const pending = all.filter((job) => {

@@ -127,7 +127,16 @@ def still(job):
     _visibility(job.get("hide", []), views=[job["view"]], see_through=_solid(job))
     _camera(job["view"])
     _output(job["out"], *job["size"])
+    # an overlay patch needs only its rectangle (x, y, w, h from the top left); the frame keeps its size
+    r = bpy.context.scene.render
+    r.use_border = "border" in job
+    r.use_crop_to_border = False
+    if r.use_border:
+        x, y, w, h = job["border"]
+        r.border_min_x, r.border_max_x = max(0, x - 0.05), min(1, x + w + 0.05)
+        r.border_min_y, r.border_max_y = max(0, 1 - y - h - 0.05), min(1, 1 - y + 0.05)
     bpy.ops.render.render(write_still=True)
+    r.use_border = False
 
 
 def preview(job):

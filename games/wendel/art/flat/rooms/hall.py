@@ -120,24 +120,26 @@ def sideboard():
 
     def put(u, v, lift=0.0):
         p = on_top(u, v)
+        if not (x0 < p.x < x1 and y0 < p.y < y1):
+            raise ValueError(f"({u}, {v}) of the sideboard photo is off the top")
         return (p.x, p.y, TOP_Z + lift)
 
-    sc = on_top(0.33, 0.9)
-    scissors(sc.x, sc.y, TOP_Z, 130)
+    sc = on_top(0.3, 0.92)
+    scissors(sc.x, sc.y, TOP_Z, 60)
     earring("hall/earring_real", put(0.377, 0.785, 0.004))
     # the rest of the top, back row to front row; nothing but the earring enters its patch rectangle
-    x, y, z = put(0.78, 0.685)
+    x, y, z = put(0.8, 0.5)
     box("hall/box", (0.12, 0.15, 0.08), (x, y, z), "wood:#c89a5a", bevel=0.01, rot=(0, 0, 8))
     box("hall/box/lid", (0.13, 0.16, 0.014), (x, y, z + 0.08), "wood:#a87a4a", bevel=0.006, rot=(0, 0, 8))
-    x, y, z = put(0.56, 0.672)
-    box("hall/frame", (0.02, 0.15, 0.2), (x, y, z), "wood:#8a5a2a", bevel=0.006, rot=(0, -8, 0))
-    card("hall/frame/photo", (0.12, 0.16), (x - 0.012, y, z + 0.1), "paper:#6a8ab0", rot=(90, -8, 90))
+    x, y, z = put(0.56, 0.53)
+    box("hall/frame", (0.02, 0.15, 0.2), (x, y, z), "wood:#8a5a2a", bevel=0.006)
+    card("hall/frame/photo", (0.12, 0.16), (x - 0.0125, y, z + 0.1), "paper:#6a8ab0", rot=(90, 0, 90))
     for k, colour in enumerate(["#e8c8a0", "#3a5a3a"]):
         ball("hall/frame/photo/figure", 0.022, (x - 0.016, y - 0.03 + 0.06 * k, z + 0.09 + 0.02 * k), "paint:" + colour, scale=(0.1, 1, 1.6))
-    tree(put(0.24, 0.69))
-    x, y, z = put(0.92, 0.71)
+    tree(put(0.2, 0.5))
+    x, y, z = put(0.93, 0.6)
     polygon_slab("hall/rabbit", [(0, 0), (0.06, 0), (0.07, 0.04), (0.045, 0.07), (0.04, 0.12), (0.03, 0.075), (0.015, 0.07), (0.0, 0.04)], 0.03, (x, y, z), "ceramic:#f0ece4", rot=(90, 0, -90))
-    x, y, z = put(0.09, 0.77)
+    x, y, z = put(0.1, 0.66)
     lathe("hall/bowl", [(0.0, 0), (0.035, 0), (0.075, 0.04), (0.07, 0.045), (0.0, 0.01)], (x, y, z), "ceramic:#3a7a8a")
     for k in range(2):
         ring("hall/hoops", 0.02, 0.0025, (x + 0.01 * k, y + 0.015 * k, z + 0.025 + 0.006 * k), "metal:#e0c060", rot=(30, 10 * k, 0))
@@ -152,13 +154,16 @@ def sideboard():
     box("hall/lid", (0.07, 0.07, 0.01), (x, y, z), "plastic:#e84a6a", bevel=0.004, rot=(0, 0, 20))
     x, y, z = put(0.88, 0.9)
     box("hall/bb", (0.025, 0.08, 0.02), (x, y, z), "plastic:#f4d8c8", bevel=0.008, rot=(0, 0, 15))
-    x, y, z = put(0.56, 0.93)
+    x, y, z = put(0.6, 0.86)
     polygon_slab("hall/zigzag", [(0, 0), (0.015, 0.02), (0.03, 0), (0.045, 0.02), (0.06, 0), (0.075, 0.02), (0.075, 0.032), (0.06, 0.012), (0.045, 0.032), (0.03, 0.012), (0.015, 0.032), (0.0, 0.012)], 0.005, (x, y, z), "plastic:#e8b020", rot=(0, 0, 60))
-    a, b, c = put(0.99, 0.84, 0.005), put(0.9, 0.96, 0.005), put(0.98, 1.02, 0.005)
+    a, b = put(0.99, 0.84, 0.005), put(0.9, 0.96, 0.005)
+    # the cable runs off the front edge, out of the photo
+    edge = on_top(0.98, 1.02)
+    c = (edge.x, edge.y, TOP_Z + 0.005)
     tube("hall/cables", [a, b, c, (c[0] - 0.1, c[1], c[2] - 0.3)], 0.004, "plastic:#1a1a1a")
-    card("hall/sideboard/poster", (0.7, 0.5), (5.185, 9.9, 1.55), "paper:#d8c8a8", rot=(90, 0, 90))
+    card("hall/sideboard/poster", (0.7, 0.5), (5.185, 9.9, 1.3), "paper:#d8c8a8", rot=(90, 0, 90))
     for k, colour in enumerate(["#c84a3a", "#e8a030", "#3a6a8a"]):
-        card("hall/sideboard/poster/stripe", (0.6, 0.06), (5.18, 9.9, 1.42 + 0.1 * k), "paper:" + colour, rot=(90, 0, 90))
+        card("hall/sideboard/poster/stripe", (0.6, 0.06), (5.18, 9.9, 1.17 + 0.1 * k), "paper:" + colour, rot=(90, 0, 90))
 
 
 def scissors(x, y, z, angle):

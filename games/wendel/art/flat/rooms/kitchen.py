@@ -253,10 +253,10 @@ def dining():
     cylinder("kitchen/lamp/cord", 0.004, 0.8, (0.95, 7.65, 1.8), "plastic:#222222")
     lathe("kitchen/lamp", [(0.22, 0), (0.2, 0.04), (0.05, 0.2), (0.0, 0.22)], (0.95, 7.65, 1.6), "metal:#2f5a4a")
     ball("kitchen/lamp/bulb", 0.04, (0.95, 7.65, 1.6), "glow:#fff0d0")
-    card("kitchen/picture", (0.32, 0.42), (0.06, 6.4, 1.55), "paper:#e8c868", rot=(90, 0, 90))
+    card("kitchen/picture", (0.32, 0.42), (0.067, 6.4, 1.55), "paper:#e8c868", rot=(90, 0, 90))
     box("kitchen/picture/frame", (0.02, 0.38, 0.48), (0.055, 6.4, 1.55), "wood:#3a2a1c", bevel=0.004, origin="centre")
     for k, colour in enumerate(["#c83a2a", "#2a6a9a", "#3a8a4a"]):
-        ball("kitchen/picture/blob", 0.05, (0.048, 6.33 + 0.07 * k, 1.5 + 0.05 * (k % 2)), "paint:" + colour, scale=(0.1, 1, 1))
+        ball("kitchen/picture/blob", 0.05, (0.069, 6.33 + 0.07 * k, 1.5 + 0.05 * (k % 2)), "paint:" + colour, scale=(0.1, 1, 1))
     box("kitchen/larder", (0.5, 0.6, 2.05), (0.27, 9.2, 0), "paint:#b9c6be", bevel=0.01)
     box("kitchen/larder/door", (0.02, 0.56, 1.95), (0.53, 9.2, 0.05), "paint:#c6d2ca", bevel=0.006)
     box("kitchen/larder/knob", (0.03, 0.02, 0.1), (0.55, 8.98, 1.0), "metal:#c0c0c0")
