@@ -6,15 +6,17 @@ import { paperPixels } from '../../player/engine';
 import { openBrowser } from '../../tests/e2e/support/browser';
 import type { Timing } from './page';
 import { benchScales, benchSheets } from './sheets';
+import { frameBudgetUs, report } from '../support/report';
 
 const repo = resolve(import.meta.dirname, '../..');
+
+const totalMs = (timings: Timing[]) => timings.reduce((sum, { ms }) => sum + ms, 0);
 
 function print(title: string, timings: Timing[]): void {
   console.log(title);
   for (const { id, scale, ms } of timings)
     console.log(`  ${id.padEnd(18)} scale ${scale}  ${ms.toFixed(1).padStart(8)} ms`);
-  const total = timings.reduce((sum, { ms }) => sum + ms, 0);
-  console.log(`  ${'total'.padEnd(26)} ${total.toFixed(1).padStart(8)} ms`);
+  console.log(`  ${'total'.padEnd(26)} ${totalMs(timings).toFixed(1).padStart(8)} ms`);
 }
 
 const server = await createServer({
@@ -25,15 +27,14 @@ const server = await createServer({
 });
 await server.listen();
 const browser = await openBrowser();
+let chromium: Timing[] = [];
 try {
   const { page } = browser;
   const address = server.resolvedUrls?.local[0] ?? '';
   await page.goto(`${address}bench/paper/index.html`, { waitUntil: 'commit' });
   const timings = await page.waitForFunction(() => window.paperTimings, null, { timeout: 120_000 });
-  print(
-    'Chromium, renderDocument (texture, lines, marks, holes), cold:',
-    (await timings.jsonValue()) as Timing[],
-  );
+  chromium = (await timings.jsonValue()) as Timing[];
+  print('Chromium, renderDocument (texture, lines, marks, holes), cold:', chromium);
   if (browser.problems.length > 0) console.log(browser.problems.join('\n'));
 } finally {
   await browser.close();
@@ -50,3 +51,21 @@ for (const scale of benchScales) {
   }
 }
 print('Node, paperPixels (texture only):', node);
+
+const slowest = chromium.reduce((worst, timing) => (timing.ms > worst.ms ? timing : worst), chromium[0]!);
+report(
+  {
+    figure: `paper: ${chromium.length} sheets drawn in Chromium, cold`,
+    unit: 'ms',
+    value: totalMs(chromium),
+    anchor: 'texture alone (paperPixels), in Node',
+    anchorValue: totalMs(node),
+  },
+  {
+    figure: `paper: slowest sheet (${slowest.id}, scale ${slowest.scale})`,
+    unit: 'ms',
+    value: slowest.ms,
+    anchor: '60 Hz frame budget',
+    anchorValue: frameBudgetUs / 1000,
+  },
+);
