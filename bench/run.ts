@@ -44,6 +44,7 @@ const figures = readFileSync(reportFile, 'utf8')
   .map((line) => JSON.parse(line) as Figure);
 const number = (value: number) =>
   value >= 100 ? value.toFixed(0) : value >= 1 ? value.toFixed(1) : value.toFixed(3);
+const ratio = (value: number) => (value < 0.01 ? value.toPrecision(1) : value.toFixed(2));
 const rows = [
   ['Figure', 'Wendelmoor', 'Anchor', 'Anchor value', 'Ratio'],
   ...figures.map((f) => [
@@ -51,7 +52,7 @@ const rows = [
     `${number(f.value)} ${f.unit}`,
     f.anchor,
     `${number(f.anchorValue)} ${f.unit}`,
-    (f.value / f.anchorValue).toFixed(2),
+    ratio(f.value / f.anchorValue),
   ]),
 ];
 const widths = rows[0]!.map((_, column) => Math.max(...rows.map((row) => row[column]!.length)));

@@ -3,10 +3,10 @@
 # server (from its Brotli table; the decoded text is cached after the first request) against nginx
 # serving the same files from dist/. One curl process downloads each file REQUESTS times over one
 # connection, without asking for compression.
-# Usage: bench/shell-serve.sh [requests]   (default 200)
+# Usage: bench/shell-serve.sh [requests]   (default 500)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-requests=${1:-200}
+requests=${1:-500}
 shell=build/native/shell/wendelmoor
 [ -x "$shell" ] || scripts/build-native
 [ -d dist ] || { echo "shell-serve: dist/ is missing; run scripts/build-web" >&2; exit 1; }

@@ -6,7 +6,7 @@ import { paperPixels } from '../../player/engine';
 import { openBrowser } from '../../tests/e2e/support/browser';
 import type { Timing } from './page';
 import { benchScales, benchSheets } from './sheets';
-import { frameBudgetUs, report } from '../support/report';
+import { report } from '../support/report';
 
 const repo = resolve(import.meta.dirname, '../..');
 
@@ -52,20 +52,10 @@ for (const scale of benchScales) {
 }
 print('Node, paperPixels (texture only):', node);
 
-const slowest = chromium.reduce((worst, timing) => (timing.ms > worst.ms ? timing : worst), chromium[0]!);
-report(
-  {
-    figure: `paper: ${chromium.length} sheets drawn in Chromium, cold`,
-    unit: 'ms',
-    value: totalMs(chromium),
-    anchor: 'texture alone (paperPixels), in Node',
-    anchorValue: totalMs(node),
-  },
-  {
-    figure: `paper: slowest sheet (${slowest.id}, scale ${slowest.scale})`,
-    unit: 'ms',
-    value: slowest.ms,
-    anchor: '60 Hz frame budget',
-    anchorValue: frameBudgetUs / 1000,
-  },
-);
+report({
+  figure: `paper: ${chromium.length} sheets drawn in Chromium, cold`,
+  unit: 'ms',
+  value: totalMs(chromium),
+  anchor: 'texture alone (paperPixels), in Node',
+  anchorValue: totalMs(node),
+});
