@@ -10,7 +10,8 @@ targets=(fuzz_http_request fuzz_serving_rules fuzz_message_gate fuzz_store_load 
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
 pids=()
 for target in "${targets[@]}"; do
-  nice -n 15 "build/sanitize/shell/fuzz/$target" -runs="$runs" -max_len=4096 >"build/sanitize/$target.log" 2>&1 &
+  nice -n 15 "build/sanitize/shell/fuzz/$target" -runs="$runs" -max_len=4096 \
+    -artifact_prefix="build/sanitize/$target-" >"build/sanitize/$target.log" 2>&1 &
   pids+=($!)
 done
 failed=0
