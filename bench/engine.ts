@@ -4,6 +4,7 @@ import { performance } from 'node:perf_hooks';
 import { hitTest, localiseDefinition, reduce, startGame } from 'lumo/engine';
 import type { InputEvent, Point } from 'lumo/engine';
 import { fixtureGame, fixtureKinds, fixtureSolution } from '../tests/fixtures';
+import { frameBudgetUs, report } from './support/report';
 
 const sessionLength = 10_000;
 const hitTests = 1_000;
@@ -64,3 +65,19 @@ const hitMs = performance.now() - hitStart;
 console.log(`session: ${inputs.length} inputs (${accepted} accepted) in ${replayMs.toFixed(1)} ms`);
 console.log(`         ${Math.round(inputs.length / (replayMs / 1000))} inputs per second`);
 console.log(`hitTest: ${hitTests} calls (${hits} hits) in ${hitMs.toFixed(2)} ms`);
+report(
+  {
+    figure: 'engine: one input through the reducer',
+    unit: 'µs',
+    value: (replayMs * 1000) / inputs.length,
+    anchor: '60 Hz frame budget',
+    anchorValue: frameBudgetUs,
+  },
+  {
+    figure: 'engine: one hitTest',
+    unit: 'µs',
+    value: (hitMs * 1000) / hitTests,
+    anchor: '60 Hz frame budget',
+    anchorValue: frameBudgetUs,
+  },
+);

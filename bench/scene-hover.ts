@@ -5,6 +5,7 @@ import { always, exitOf, hotspotAnchor, hotspotOf, say } from 'lumo/engine';
 import type { Hotspot, Point } from 'lumo/engine';
 import { makeGame, makeScene, makeState } from '../tests/fixtures/factories';
 import { sceneHit, type SceneHitInput } from '../player/views/scene/sceneHit';
+import { frameBudgetUs, report } from './support/report';
 
 const hotspotCount = 20;
 const moves = 200_000;
@@ -87,4 +88,20 @@ console.log(`hotspotAnchor (33 × 33 samples through the definition-level hit te
 console.log(
   `  ${anchorCalls} calls in ${anchorMs.toFixed(1)} ms: ${(anchorMs / anchorCalls).toFixed(3)} ms per call, ` +
     `${anchors} anchors found`,
+);
+report(
+  {
+    figure: `hover: hit test per mouse move (${hotspotCount} hotspots)`,
+    unit: 'µs',
+    value: (hoverMs * 1000) / moves,
+    anchor: '60 Hz frame budget',
+    anchorValue: frameBudgetUs,
+  },
+  {
+    figure: 'hover: hotspotAnchor',
+    unit: 'µs',
+    value: (anchorMs * 1000) / anchorCalls,
+    anchor: '60 Hz frame budget',
+    anchorValue: frameBudgetUs,
+  },
 );

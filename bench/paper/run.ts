@@ -8,9 +8,12 @@ import { paperPixels } from '../../player/engine';
 import { openBrowser } from '../../tests/e2e/support/browser';
 import type { Timing } from './page';
 import { benchScales, benchSheets } from './sheets';
+import { report } from '../support/report';
 
 const repo = resolve(import.meta.dirname, '../..');
 const ms = (value: number) => `${value.toFixed(1).padStart(8)} ms`;
+
+const totalMs = (timings: Omit<Timing, 'stall'>[]) => timings.reduce((sum, { ms: time }) => sum + time, 0);
 
 function print(title: string, timings: Omit<Timing, 'stall'>[], stalls?: Timing[]): void {
   console.log(title);
@@ -19,8 +22,7 @@ function print(title: string, timings: Omit<Timing, 'stall'>[], stalls?: Timing[
       `  ${id.padEnd(18)} scale ${scale}  ${ms(time)}${stalls ? `   longest stall ${ms(stalls[i]!.stall)}` : ''}`,
     ),
   );
-  const total = timings.reduce((sum, { ms: time }) => sum + time, 0);
-  console.log(`  ${'total'.padEnd(26)} ${ms(total)}`);
+  console.log(`  ${'total'.padEnd(26)} ${ms(totalMs(timings))}`);
 }
 
 const server = await createServer({
@@ -36,6 +38,7 @@ console.log(
     .map((load) => load.toFixed(2))
     .join(' ')}`,
 );
+const chromium: Record<'page' | 'worker', Timing[]> = { page: [], worker: [] };
 try {
   for (const on of ['page', 'worker'] as const) {
     // A fresh browser each time, so neither path finds the other's sheets cached or its code warm.
@@ -46,6 +49,7 @@ try {
       await page.goto(`${address}bench/paper/index.html?on=${on}`, { waitUntil: 'commit' });
       const result = await page.waitForFunction(() => window.paperTimings, null, { timeout: 300_000 });
       const timings = (await result.jsonValue()) as Timing[];
+      chromium[on] = timings;
       print(
         on === 'page'
           ? 'Chromium, drawn on the page (texture, lines, marks, holes, copied to a visible canvas), cold:'
@@ -76,4 +80,18 @@ console.log(
   `load average ${loadavg()
     .map((load) => load.toFixed(2))
     .join(' ')}`,
+);
+
+const anchor = { anchor: 'texture alone (paperPixels), in Node', anchorValue: totalMs(node), unit: 'ms' };
+report(
+  {
+    figure: `paper: ${chromium.page.length} sheets drawn on the page in Chromium, cold`,
+    value: totalMs(chromium.page),
+    ...anchor,
+  },
+  {
+    figure: `paper: ${chromium.worker.length} sheets drawn in the worker in Chromium, cold`,
+    value: totalMs(chromium.worker),
+    ...anchor,
+  },
 );

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   std::string(
                       input.find('\n') == std::string_view::npos ? "" : input.substr(input.find('\n') + 1)) +
                   "\r\n\r\n";
-    const auto answer = lumo::testing::parse_response(lumo::testing::http_exchange(server.port, request));
+    const auto answer = lumo::testing::parse_response(
+        lumo::testing::http_exchange(server.port, request, lumo::testing::AfterSending::half_close));
     // A range answer never reaches past the file it names.
     if (answer.status == 206 && answer.header("Content-Range").empty()) std::abort();
     return 0;

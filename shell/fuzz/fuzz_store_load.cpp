@@ -6,15 +6,18 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "lumo/log.hpp"
 #include "lumo/store.hpp"
 #include "test_context.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static lumo::testing::TempFolder folder;
-    const auto file = folder.path() / "game.json";
-    std::filesystem::remove_all(folder.path());
-    std::filesystem::create_directories(folder.path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    static const auto file = folder.path() / "game.json";
+    static const auto aside = folder.path() / "game.json.malformed-1";
+    // A malformed file is moved aside with a warning on every other input: keep the run's output short.
+    static const auto quiet = lumo::set_log_sink([](lumo::LogLevel, std::string_view) {});
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     auto store = lumo::Store::open(file);
     if (!store) std::abort();  // a file read whole opens, as its records or as an empty store
@@ -25,5 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto again = lumo::Store::open(file);
     if (!again || again->size() != keys.size() + (std::ranges::find(keys, "fuzz.written") == keys.end()))
         std::abort();
+    // The next malformed input is moved aside under the same name.
+    std::filesystem::remove(aside);
     return 0;
 }

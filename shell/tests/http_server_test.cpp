@@ -230,6 +230,17 @@ TEST_F(LoopbackServer, StopsWithoutWaitingForIdleClients) {
     EXPECT_EQ(quiet.wait_for(std::chrono::seconds(2)), std::future_status::ready);
 }
 
+TEST_F(LoopbackServer, LetsGoOfAClientThatClosedItsEnd) {
+    // Part of a request, then the client's end closes: no more bytes can come, so the connection ends at
+    // once instead of holding its slot until the idle timeout.
+    for (const std::string_view partial : {"G", "GA", "POST", "\xff\xee\xee", "GET / HTTP/1.1\r\nHost: x"}) {
+        const auto exchange = std::async(std::launch::async, [&] {
+            return http_exchange(port, partial, lumo::testing::AfterSending::half_close);
+        });
+        EXPECT_EQ(exchange.wait_for(std::chrono::seconds(2)), std::future_status::ready) << partial;
+    }
+}
+
 TEST_F(LoopbackServer, MisuseDoesNotCrash) {
     EXPECT_NE(parse_response(http_exchange(port, "GARBAGE\r\n\r\n")).status, 200);
     const std::string nul_path("GET /\0x HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 38);

@@ -173,7 +173,9 @@ Result<std::uint16_t> LoopbackServer::start(std::uint16_t port) {
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
 
-    m_impl->daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG,
+    // poll(), not epoll: with epoll's edge triggering, a client's close that comes with its last bytes
+    // went unseen, and the connection held its slot until the idle timeout.
+    m_impl->daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ERROR_LOG,
                                       port, nullptr, nullptr, &Impl::on_request, m_impl.get(),      //
                                       MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address),  //
                                       MHD_OPTION_THREAD_POOL_SIZE, threads,                         //

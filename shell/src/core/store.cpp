@@ -19,6 +19,13 @@ namespace {
 
 std::string errno_text() { return std::strerror(errno); }
 
+// Fuzzing builds leave out the syncs, so that a million store writes take minutes, not hours.
+#ifdef LUMO_STORE_WITHOUT_SYNC
+constexpr bool sync_writes = false;
+#else
+constexpr bool sync_writes = true;
+#endif
+
 // write(2) until done.
 bool write_all(int fd, std::string_view content) {
     while (!content.empty()) {
@@ -117,7 +124,7 @@ Result<void> write_file_atomically(const fs::path& file, std::string_view conten
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return fail(ErrorCode::io, "cannot create " + temporary + ": " + errno_text());
-    const bool written = write_all(fd, content) && ::fsync(fd) == 0;
+    const bool written = write_all(fd, content) && (!sync_writes || ::fsync(fd) == 0);
     const std::string write_error = errno_text();
     ::close(fd);
     if (!written) {
@@ -130,7 +137,8 @@ Result<void> write_file_atomically(const fs::path& file, std::string_view conten
         return fail(ErrorCode::io, "cannot replace " + file.string() + ": " + rename_error);
     }
     // The rename itself reaches the disk with the folder.
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    const int dir = sync_writes ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }

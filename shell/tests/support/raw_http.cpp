@@ -26,7 +26,7 @@ int RawResponse::header_count(std::string_view name) const {
     return count;
 }
 
-std::string http_exchange(std::uint16_t port, std::string_view request) {
+std::string http_exchange(std::uint16_t port, std::string_view request, AfterSending after) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return {};
     timeval hang_guard{5, 0};
@@ -46,6 +46,7 @@ std::string http_exchange(std::uint16_t port, std::string_view request) {
         if (sent <= 0) break;
         request.remove_prefix(std::size_t(sent));
     }
+    if (after == AfterSending::half_close) ::shutdown(fd, SHUT_WR);
     std::string answer;
     char buffer[16384];
     while (true) {

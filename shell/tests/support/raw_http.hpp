@@ -22,9 +22,14 @@ struct RawResponse {
     int header_count(std::string_view name) const;
 };
 
+enum class AfterSending { keep_open, half_close };
+
 // Sends `request` on a fresh connection to 127.0.0.1:`port` and reads until the server closes it
-// (or five seconds pass). Empty when no connection could be made.
-std::string http_exchange(std::uint16_t port, std::string_view request);
+// (or five seconds pass). Half-closing after the request tells the server that no more bytes come, so
+// an unfinished request ends at once instead of waiting out the timeout. Empty when no connection could
+// be made.
+std::string http_exchange(std::uint16_t port, std::string_view request,
+                          AfterSending after = AfterSending::keep_open);
 
 // The first response in `raw` (its body cut to Content-Length when there is one).
 RawResponse parse_response(std::string_view raw);
