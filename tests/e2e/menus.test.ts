@@ -9,6 +9,7 @@ import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { ModalRequest } from 'lumo/runtime';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
 import { fixtureWalkthrough } from '../fixtures/walkthrough';
+import { animationsEnded } from './support/player';
 import { usePlayerSession } from './support/session';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/menus');
@@ -68,15 +69,7 @@ async function tabTo(selector: string, shift = false): Promise<void> {
 
 /** Waits until every finite animation has ended, so a dialog is looked at fully faded in. */
 async function settled(): Promise<void> {
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-  await page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every(
-        (animation) =>
-          animation.playState !== 'running' || animation.effect?.getComputedTiming().endTime === Infinity,
-      ),
-  );
+  await animationsEnded(page);
 }
 
 async function shoot(name: string): Promise<void> {

@@ -7,6 +7,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import type { GameState } from 'lumo/engine';
 import type { Automation } from 'lumo/runtime/dev';
 import { audioSeen, installAudioWatch, slowVoice } from './support/audio';
+import { animationsEnded } from './support/player';
 import { usePlayerSession } from './support/session';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/play');
@@ -59,15 +60,7 @@ async function press(target: Locator, at = { x: 0.5, y: 0.5 }, button: 'left' | 
 
 /** A screenshot once every fade has finished (endless animations aside). */
 async function shoot(name: string): Promise<void> {
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-  await page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every(
-        (animation) =>
-          animation.playState !== 'running' || animation.effect?.getComputedTiming().endTime === Infinity,
-      ),
-  );
+  await animationsEnded(page);
   await page.screenshot({ path: join(screenshots, `${name}.png`) });
 }
 

@@ -5,6 +5,7 @@ import type { CDPSession, Locator, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { GameState } from 'lumo/engine';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
+import { animationsEnded } from './support/player';
 import { usePlayerSession } from './support/session';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/screens');
@@ -38,15 +39,7 @@ const storyPage = () => page.locator('[data-story-page]');
 /** A screenshot once every fade has finished (endless animations aside). */
 async function shoot(name: string): Promise<void> {
   // Two frames, so that a fade about to begin has begun.
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-  await page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every(
-        (animation) =>
-          animation.playState !== 'running' || animation.effect?.getComputedTiming().endTime === Infinity,
-      ),
-  );
+  await animationsEnded(page);
   await page.screenshot({ path: join(screenshots, `${name}.png`) });
 }
 const rendered = () => page.evaluate(() => (window.lumo as Automation).rendered());

@@ -16,6 +16,7 @@ import { openBrowser, type Browser } from './support/browser';
 import { releaseExecutable } from './support/desktop';
 import { overflowingControls, systemFaceTexts, textJudge, visibleTexts } from './support/locale';
 import { desktopSize, openPlayerPage, phoneSize, type ViewSize } from './support/player';
+import { settled } from './support/wendelmoor';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/locales');
 const sizes: [string, ViewSize][] = [
@@ -67,15 +68,7 @@ async function strayTexts(page: Page, locale: string): Promise<string[]> {
 
 /** Waits for the player to settle and every finite animation to end, then takes the picture. */
 async function shoot(page: Page, name: string): Promise<void> {
-  await page.evaluate(() => (window.lumo as Automation).rendered());
-  await page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every(
-        (animation) =>
-          animation.playState !== 'running' || animation.effect?.getComputedTiming().endTime === Infinity,
-      ),
-  );
+  await settled(page);
   await page.screenshot({ path: join(screenshots, `${name}.png`) });
 }
 

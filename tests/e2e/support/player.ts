@@ -15,3 +15,16 @@ export async function openPlayerPage(page: Page, origin: string, size: ViewSize 
   await page.goto(`${origin}/game/index.html${query}`);
   await page.locator('.lumo-root[data-screen="title"]').waitFor();
 }
+
+/** Waits for the next two frames, then for every finite animation (fades, slides) to end; endless ones aside. */
+export async function animationsEnded(page: Page): Promise<void> {
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await page.waitForFunction(() =>
+    document
+      .getAnimations()
+      .every(
+        (animation) =>
+          animation.playState !== 'running' || animation.effect?.getComputedTiming().endTime === Infinity,
+      ),
+  );
+}

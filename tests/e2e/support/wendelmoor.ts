@@ -6,6 +6,7 @@ import type { Page } from 'playwright-core';
 import { exitZones, findRoute, hotspotAnchor } from 'lumo/engine';
 import type { ExitDir, GameDefinition, GameState, Point } from 'lumo/engine';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
+import { animationsEnded } from './player';
 
 /** The live state of the game in the page. */
 export const lumoState = (page: Page): Promise<GameState> =>
@@ -29,14 +30,7 @@ export const showScenario = (page: Page, scenario: Scenario): Promise<void> =>
 /** Waits for images, fonts and layout to settle, then for every finite animation to end. */
 export async function settled(page: Page): Promise<void> {
   await page.evaluate(() => (window.lumo as Automation).rendered());
-  await page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every(
-        (animation) =>
-          animation.playState !== 'running' || animation.effect?.getComputedTiming().endTime === Infinity,
-      ),
-  );
+  await animationsEnded(page);
 }
 
 /** A screenshot once the page has settled; the folder is made as needed. */
