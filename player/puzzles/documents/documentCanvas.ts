@@ -68,10 +68,9 @@ export async function loadDocumentCanvas(
   scale: number,
 ): Promise<SheetCanvas> {
   const key = cacheKey(id, scale);
-  const request = requestOf(id, documents, scale);
   const cached = wholeSheets.get(key) ?? drawing.get(key);
   if (cached) return cached;
-  const sheet = drawInWorker(request).then((bitmap) => {
+  const sheet = drawInWorker(requestOf(id, documents, scale)).then((bitmap) => {
     drawing.delete(key);
     return remember(wholeSheets, key, () =>
       bitmap ? canvasOf(bitmap) : documentCanvas(id, documents, scale),
