@@ -82,6 +82,8 @@ const pixelAt = (id: string, x: number, y: number) =>
 
 /** The sheet worker, once the page has started it. */
 const sheetWorkers = () => page.workers().filter((worker) => /sheet\.worker/.test(worker.url()));
+/** One sheet worker per core, up to two. */
+const workersPerPage = () => page.evaluate(() => Math.min(2, navigator.hardwareConcurrency || 1));
 
 /** Window size and device pixel ratio together, as a display with that ratio would report them. */
 async function emulateDisplay(width: number, height: number, deviceScaleFactor: number): Promise<void> {
@@ -117,7 +119,9 @@ describe('paper in Chromium', () => {
     };
     await openPlayer();
     const inWorker = await digests();
-    expect(sheetWorkers()).toHaveLength(1);
+    // Large enough that the two workers share out its texture.
+    expect(inWorker.pad_note!.size[0]! * inWorker.pad_note!.size[1]!).toBeGreaterThanOrEqual(250_000);
+    expect(sheetWorkers()).toHaveLength(await workersPerPage());
 
     // Away from its jagged ends the receipt is texture alone: the bytes Node computes for it.
     const receipt = fixtureDocuments.till_receipt!;
@@ -177,7 +181,7 @@ describe('paper in Chromium', () => {
     expect(await sheetWidth()).toBe(2000);
     // Drawn on the page, the sheet would take one long task and no turn would see it pending.
     expect(record.pendingTurns).toBeGreaterThanOrEqual(3);
-    expect(sheetWorkers()).toHaveLength(1);
+    expect(sheetWorkers()).toHaveLength(await workersPerPage());
   }, 120_000);
 
   it('shows a crop with the source text clipped to the piece and without the overlay', async () => {

@@ -14,4 +14,11 @@ export {
   squaredPaper,
   type InkName,
 } from './presets';
-export { defaultGrainBlur, paperPixels, pixelSize, type NoiseField, type PixelImage } from './texture';
+export {
+  defaultGrainBlur,
+  paperPixels,
+  pixelSize,
+  type NoiseField,
+  type PixelImage,
+  type PixelRows,
+} from './texture';

@@ -37,4 +37,21 @@ describe('mulberry32', () => {
     expect(Array.from(values)).toEqual(expected);
     expect(field.next()).toBe(one.next());
   });
+
+  it.each([0, 1, 7, 64])('skips %d values as that many calls would', (count) => {
+    const skipped = mulberry32(11);
+    skipped.skip(count);
+    const called = mulberry32(11);
+    for (let i = 0; i < count; i++) called.next();
+    expect(skipped.next()).toBe(called.next());
+  });
+
+  it('skips past 2^32 values, where the state wraps around', () => {
+    const count = 2 ** 32 + 2 ** 31 + 3;
+    const skipped = mulberry32(11);
+    skipped.skip(count);
+    // After n values the state is the seed plus n increments, modulo 2^32.
+    const state = (11n + BigInt(count) * 0x6d2b79f5n) % 2n ** 32n;
+    expect(skipped.next()).toBe(mulberry32(Number(state)).next());
+  });
 });

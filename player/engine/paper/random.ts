@@ -16,6 +16,8 @@ export interface Random {
   gaussian(): number;
   /** Fills `values` with the numbers that as many `gaussian()` calls would give, in order. */
   gaussians(values: Float64Array): void;
+  /** Moves past `count` values at once, as `count` calls of `next()` would. */
+  skip(count: number): void;
 }
 
 const advance = (state: number): number => (state + increment) >>> 0;
@@ -54,6 +56,10 @@ export function mulberry32(seed: number): Random {
         values[i] = boxMuller(u, unit(local));
       }
       state = local;
+    },
+    skip(count) {
+      // Each value adds the increment to the state, modulo 2^32.
+      state = (state + Math.imul(count, increment)) >>> 0;
     },
   };
 }

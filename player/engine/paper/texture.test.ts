@@ -149,6 +149,35 @@ describe('paperPixels', () => {
     expect(sheet(1)).not.toBe(sheet(0));
   });
 
+  it.each([
+    ['every effect at scale 1.5', everything, 123, 87, 1.5, [0, 1, 37, 130, 131]],
+    ['squared paper at scale 1', squaredPaper(101, 300), 300, 170, 1, [0, 85, 170]],
+    ['a receipt at scale 0.125', receiptPaper(3), 62, 241, 0.125, [0, 29, 30]],
+  ] as const)('gives %s in bands the bytes of the whole', (_, surface, w, h, scale, cuts) => {
+    const whole = paperPixels(surface as PaperSurface, w, h, scale);
+    const bands = cuts
+      .slice(1)
+      .map((to, i) => paperPixels(surface as PaperSurface, w, h, scale, { from: cuts[i]!, to }));
+    expect(bands.map((band) => band.height)).toEqual(cuts.slice(1).map((to, i) => to - cuts[i]!));
+    const joined = new Uint8ClampedArray(whole.data.length);
+    let offset = 0;
+    for (const band of bands) {
+      joined.set(band.data, offset);
+      offset += band.data.length;
+    }
+    expect(digest(joined)).toBe(digest(whole.data));
+  });
+
+  it.each([
+    [{ from: 0, to: 0 }],
+    [{ from: 5, to: 4 }],
+    [{ from: -1, to: 3 }],
+    [{ from: 0, to: 49 }],
+    [{ from: 0.5, to: 3 }],
+  ])('refuses rows %o outside a sheet 48 pixels high', (rows) => {
+    expect(() => paperPixels(everything, 64, 48, 1, rows)).toThrow(/not within the sheet's 48/);
+  });
+
   it('draws at least one pixel each way', () => {
     const tiny = paperPixels(everything, 3, 2, 0.125);
     expect([tiny.width, tiny.height, tiny.data.length]).toEqual([1, 1, 4]);

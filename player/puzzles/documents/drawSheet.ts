@@ -1,6 +1,6 @@
 // One document's sheet at a scale, on the page or in the sheet worker: a crop is cut out of its
 // source's sheet, anything else is drawn whole.
-import { boundsOf, pixelSize, sheetSize, type Document } from '../../engine';
+import { boundsOf, pixelSize, sheetSize, type Document, type PixelImage } from '../../engine';
 import { keepInside, newSurface, type SheetCanvas } from './canvas';
 import { renderDocument } from './render';
 
@@ -12,9 +12,13 @@ export interface SheetRequest {
 }
 
 /** The source's sheet without its overlay, which a crop never shows. */
-export type SourceSheet = (source: Document, scale: number) => SheetCanvas;
+export type SourceSheet = (source: Document, scale: number, texture?: PixelImage[]) => SheetCanvas;
 
-const sourceSheet: SourceSheet = (source, scale) => renderDocument(source, scale, false);
+const sourceSheet: SourceSheet = (source, scale, texture) => renderDocument(source, scale, false, texture);
+
+/** The document whose texture the sheet shows: a crop's source, or the document itself. */
+export const texturedDocument = ({ document, source }: SheetRequest): Document =>
+  source && document.crop ? source : document;
 
 function renderCrop(
   document: Document,
@@ -33,8 +37,13 @@ function renderCrop(
   return canvas;
 }
 
-export function drawSheet({ document, source, scale }: SheetRequest, sheetOf = sourceSheet): SheetCanvas {
+/** The sheet of a request; `texture` holds the bands of its textured document's texture, when computed already. */
+export function drawSheet(
+  { document, source, scale }: SheetRequest,
+  sheetOf = sourceSheet,
+  texture?: PixelImage[],
+): SheetCanvas {
   return source && document.crop
-    ? renderCrop(document, sheetOf(source, scale), sheetSize(source), scale)
-    : renderDocument(document, scale, true);
+    ? renderCrop(document, sheetOf(source, scale, texture), sheetSize(source), scale)
+    : renderDocument(document, scale, true, texture);
 }

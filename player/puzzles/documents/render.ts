@@ -1,8 +1,15 @@
 // One sheet on a canvas: textured, printed and marked, cut to its outline and punched.
-import { outlineOf, pixelSize, sheetSize, type Document, type PaperSurface } from '../../engine';
+import {
+  outlineOf,
+  paperPixels,
+  pixelSize,
+  sheetSize,
+  type Document,
+  type PaperSurface,
+  type PixelImage,
+} from '../../engine';
 import { keepInside, newSurface, type Context2D, type SheetCanvas } from './canvas';
 import { drawMarks } from './marks';
-import { paperTexture } from './texture';
 
 /** A sheet without a surface. */
 export const flatPaper = '#f4f1ea';
@@ -47,18 +54,27 @@ function printedLines(context: Context2D, surface: PaperSurface, w: number, h: n
   }
 }
 
-/** Draws the sheet at `scale`; `whole` adds the overlay marks that crops of it never show. */
-export function renderDocument(document: Document, scale: number, whole: boolean): SheetCanvas {
+/**
+ * Draws the sheet at `scale`; `whole` adds the overlay marks that crops of it never show. The
+ * texture is computed here unless its bands (top to bottom) were computed elsewhere.
+ */
+export function renderDocument(
+  document: Document,
+  scale: number,
+  whole: boolean,
+  texture?: PixelImage[],
+): SheetCanvas {
   const [w, h] = sheetSize(document);
   const { canvas, context } = newSurface(...pixelSize(w, h, scale));
   const { points, holes } = outlineOf(document);
   context.scale(scale, scale);
   if (document.surface) {
-    // Pixel for pixel, so the texture is never resampled.
-    context.save();
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.drawImage(paperTexture(document.surface, w, h, scale), 0, 0);
-    context.restore();
+    // Pixel for pixel (putting ignores the transform), so the texture is never resampled.
+    let top = 0;
+    for (const band of texture ?? [paperPixels(document.surface, w, h, scale)]) {
+      context.putImageData(new ImageData(band.data, band.width, band.height), 0, top);
+      top += band.height;
+    }
     printedLines(context, document.surface, w, h);
   } else {
     context.fillStyle = flatPaper;
