@@ -1,4 +1,5 @@
-// Runs in Chromium: renders every bench sheet at each scale, cold, and publishes the timings. On
+// Runs in Chromium: renders every bench sheet at each scale, cold and then warm, and publishes the
+// timings. On
 // the page (`?on=page`) each sheet is drawn in one task; through the worker (`?on=worker`) the time
 // runs until the sheet's pixels are on a visible canvas, and the page's longest stall meanwhile is
 // the longest gap in a chain of timers that runs beside it.
@@ -9,6 +10,8 @@ import { benchScales, benchSheets } from './sheets';
 export interface Timing {
   id: string;
   scale: number;
+  /** Drawn again with the code already run once. */
+  warm: boolean;
   ms: number;
   /** The longest time the page could not run anything else, while the sheet was drawn. */
   stall: number;
@@ -61,18 +64,20 @@ const throughWorker = new URLSearchParams(location.search).get('on') === 'worker
 // The worker starts and loads its code before the first timing, as the page's code is loaded too.
 if (throughWorker) await loadDocumentCanvas('till_receipt', benchSheets, 0.125);
 const timings: Timing[] = [];
-for (const scale of benchScales) {
-  for (const [id, sheet] of Object.entries(benchSheets)) {
-    if (sheet.photo) continue;
-    const stalls = watchStalls();
-    const start = performance.now();
-    show(
-      throughWorker
-        ? await loadDocumentCanvas(id, benchSheets, scale)
-        : documentCanvas(id, benchSheets, scale),
-    );
-    const ms = performance.now() - start;
-    timings.push({ id, scale, ms, stall: await stalls.stop() });
+// Twice: cold, then the same sheets under new names (so nothing is cached) once the code is warm.
+for (const warm of [false, true]) {
+  const sheets = Object.fromEntries(
+    Object.entries(benchSheets).map(([id, sheet]) => [warm ? `${id} again` : id, sheet]),
+  );
+  for (const scale of benchScales) {
+    for (const [id, sheet] of Object.entries(sheets)) {
+      if (sheet.photo) continue;
+      const stalls = watchStalls();
+      const start = performance.now();
+      show(throughWorker ? await loadDocumentCanvas(id, sheets, scale) : documentCanvas(id, sheets, scale));
+      const ms = performance.now() - start;
+      timings.push({ id: id.replace(/ again$/, ''), scale, warm, ms, stall: await stalls.stop() });
+    }
   }
 }
 window.paperTimings = timings;

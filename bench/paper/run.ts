@@ -13,9 +13,9 @@ import { report } from '../support/report';
 const repo = resolve(import.meta.dirname, '../..');
 const ms = (value: number) => `${value.toFixed(1).padStart(8)} ms`;
 
-const totalMs = (timings: Omit<Timing, 'stall'>[]) => timings.reduce((sum, { ms: time }) => sum + time, 0);
+const totalMs = (timings: Pick<Timing, 'ms'>[]) => timings.reduce((sum, { ms: time }) => sum + time, 0);
 
-function print(title: string, timings: Omit<Timing, 'stall'>[], stalls?: Timing[]): void {
+function print(title: string, timings: Omit<Timing, 'stall' | 'warm'>[], stalls?: Timing[]): void {
   console.log(title);
   timings.forEach(({ id, scale, ms: time }, i) =>
     console.log(
@@ -49,14 +49,18 @@ try {
       await page.goto(`${address}bench/paper/index.html?on=${on}`, { waitUntil: 'commit' });
       const result = await page.waitForFunction(() => window.paperTimings, null, { timeout: 300_000 });
       const timings = (await result.jsonValue()) as Timing[];
-      chromium[on] = timings;
-      print(
-        on === 'page'
-          ? 'Chromium, drawn on the page (texture, lines, marks, holes, copied to a visible canvas), cold:'
-          : 'Chromium, drawn in the sheet worker, until the pixels are on a visible canvas, cold:',
-        timings,
-        timings,
-      );
+      chromium[on] = timings.filter(({ warm }) => !warm);
+      for (const warm of [false, true]) {
+        const pass = timings.filter((timing) => timing.warm === warm);
+        const when = warm ? 'again, with the code warm' : 'cold';
+        print(
+          on === 'page'
+            ? `Chromium, drawn on the page (texture, lines, marks, holes, copied to a visible canvas), ${when}:`
+            : `Chromium, drawn in the sheet workers, until the pixels are on a visible canvas, ${when}:`,
+          pass,
+          pass,
+        );
+      }
       if (browser.problems.length > 0) console.log(browser.problems.join('\n'));
     } finally {
       await browser.close();
@@ -66,7 +70,7 @@ try {
   await server.close();
 }
 
-const node: Omit<Timing, 'stall'>[] = [];
+const node: Omit<Timing, 'stall' | 'warm'>[] = [];
 for (const scale of benchScales) {
   for (const [id, sheet] of Object.entries(benchSheets)) {
     if (!sheet.surface || !sheet.size) continue;
