@@ -9,6 +9,7 @@ import { beforeTheCall, walkthrough } from '../../games/wendel/src/testing/walkt
 import { usePlayerSession } from './support/session';
 import { releaseExecutable } from './support/desktop';
 import { openPlayerPage, phoneSize, type ViewSize } from './support/player';
+import { systemFaceTexts } from './support/locale';
 import { lumoGame, lumoState, pressPhoneKeys, shoot, showScenario } from './support/wendelmoor';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/wendelmoor');
@@ -82,7 +83,7 @@ describe('Wendelmoor screenshots', () => {
     expect(session.browser.problems).toEqual([]);
   });
 
-  it('of every document', async () => {
+  it('of every document, each written in the faces the game loads', async () => {
     await openPlayerPage(page, session.server.origin, wide);
     const ids = Object.keys((await lumoGame(page)).documents);
     expect(ids).toHaveLength(27);
@@ -91,11 +92,14 @@ describe('Wendelmoor screenshots', () => {
         { type: 'doc', title: 'item.client_note.name', pages: ids.map((id) => `doc:${id}`), caption: '' },
       ],
     });
+    const systemFaces: string[] = [];
     for (const [index, id] of ids.entries()) {
       await expect(page.locator('.viewer .paper').getAttribute('data-doc')).resolves.toBe(id);
       await shoot(page, resolve(screenshots, 'documents', `${String(index + 1).padStart(2, '0')}-${id}.png`));
+      systemFaces.push(...(await systemFaceTexts(page)).map((found) => `${id}: ${found}`));
       await page.keyboard.press('ArrowRight');
     }
+    expect(systemFaces).toEqual([]);
     expect(session.browser.problems).toEqual([]);
   }, 180_000);
 

@@ -79,7 +79,7 @@ const daughterPhone: Puzzle<PhoneParams> = {
   params: {
     pin: '2709',
     hintAfter: 3,
-    hint: 'Under the clock, in tiny letters: “Hint: my special day ♥”',
+    hint: 'Under the clock, in tiny letters: “Hint: my special day <3”',
     contacts:
       'A cat wallpaper and an empty contact list. Lena took her numbers to her new phone. The old one still has credit.',
     unknown:

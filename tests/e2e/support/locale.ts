@@ -83,14 +83,12 @@ export function overflowingControls(page: Page): Promise<string[]> {
 }
 
 /**
- * The texts whose letters are drawn, wholly or in part, with a face the page did not load: a
- * system fallback standing in for letters the game's faces lack. Each as "text: face". Symbols
- * outside the faces' ranges (arrows, hearts, subscripts) may come from the system.
+ * The texts drawn, wholly or in part, with a face the page did not load: a system fallback standing
+ * in for characters the game's faces lack. Each as "text: face".
  */
 export async function systemFaceTexts(page: Page): Promise<string[]> {
-  // Per marked element, how many of its own characters are symbols beyond ASCII.
-  const symbols = await page.evaluate(() => {
-    const counts: number[] = [];
+  const marked = await page.evaluate(() => {
+    let count = 0;
     for (const element of document.body.querySelectorAll<HTMLElement | SVGElement>('*')) {
       const own = Array.from(element.childNodes)
         .filter((child) => child.nodeType === Node.TEXT_NODE)
@@ -98,12 +96,12 @@ export async function systemFaceTexts(page: Page): Promise<string[]> {
         .join('');
       if (!/\p{L}/u.test(own)) continue;
       if (!element.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
-      element.setAttribute('data-face-probe', String(counts.length));
-      counts.push(Array.from(own).filter((char) => char > '\x7f' && !/[\p{L}\s]/u.test(char)).length);
+      element.setAttribute('data-face-probe', '');
+      count++;
     }
-    return counts;
+    return count;
   });
-  if (symbols.length === 0) throw new Error('no text on the page to look at');
+  if (marked === 0) throw new Error('no text on the page to look at');
   const cdp = await page.context().newCDPSession(page);
   try {
     await cdp.send('DOM.enable');
@@ -116,11 +114,8 @@ export async function systemFaceTexts(page: Page): Promise<string[]> {
     const found: string[] = [];
     for (const nodeId of nodeIds) {
       const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
-      const system = fonts.filter((font) => !font.isCustomFont);
-      const glyphs = system.reduce((sum, font) => sum + font.glyphCount, 0);
-      const { attributes } = await cdp.send('DOM.getAttributes', { nodeId });
-      const probe = Number(attributes[attributes.indexOf('data-face-probe') + 1]);
-      if (glyphs <= (symbols[probe] ?? 0)) continue;
+      const system = fonts.filter((font) => !font.isCustomFont && font.glyphCount > 0);
+      if (system.length === 0) continue;
       const { outerHTML } = await cdp.send('DOM.getOuterHTML', { nodeId });
       const text = outerHTML
         .replace(/<[^>]*>/g, '')

@@ -21,7 +21,7 @@ const note1 = notePage(
   101,
   1510,
   0.41,
-  'FOR MAMA!!! ♥\n\nThis is a treasure hunt. I found Oma’s treasure, but I can’t say who had it, because that would be telling. So you have to find it yourself, like in my spy book.\n\nClue 1: Go to the rooster who is always awake but never crows.\n\nLove, Lena\n\nPS Don’t show anyone. ANYONE.',
+  'FOR MAMA!!! <3\n\nThis is a treasure hunt. I found Oma’s treasure, but I can’t say who had it, because that would be telling. So you have to find it yourself, like in my spy book.\n\nClue 1: Go to the rooster who is always awake but never crows.\n\nLove, Lena\n\nPS Don’t show anyone. ANYONE.',
 );
 
 const note2 = notePage(
@@ -43,7 +43,7 @@ const note5 = notePage(
   105,
   1656,
   1.89,
-  'LAST CLUE!!!\n\nThe treasure is hiding with the glitter that isn’t real. Only Oma’s eyes can tell which one is real gold. (Her glasses, Mama!)\n\nPlease give it back to Oma.\n\nI didn’t just tell you because Uncle Danya is sad a lot and I don’t want him to go away again.\n\nI love you. Lena ♥',
+  'LAST CLUE!!!\n\nThe treasure is hiding with the glitter that isn’t real. Only Oma’s eyes can tell which one is real gold. (Her glasses, Mama!)\n\nPlease give it back to Oma.\n\nI didn’t just tell you because Uncle Danya is sad a lot and I don’t want him to go away again.\n\nI love you. Lena <3',
 );
 
 /** The blank note and its warmed version share their paper and their text keys. */
@@ -390,7 +390,7 @@ const brotherList: Document = {
   blocks: [
     {
       name: 'body',
-      text: 'K. 1200 by SUN 8pm!!!\nhave: 640\nM.’s earrings: Moser 180 — only ONE?? where is the other\nPS4 → 150\nask Mira?? NO\ndetective Sun 2pm — keep him out of it',
+      text: 'K. 1200 by SUN 8pm!!!\nhave: 640\nM.’s earrings: Moser 180 — only ONE?? where is the other\nPS4 -> 150\nask Mira?? NO\ndetective Sun 2pm — keep him out of it',
       x: 70,
       y: 70,
       w: 860,
@@ -609,7 +609,7 @@ const diary = [
   'Thursday\n\nOma is in hospital with her hip. Mama cried in the car and said it was hay fever. In September!\n\nUncle Danya was on the phone in the hall for ages, whispering. I heard “thousand” and “Sunday”.',
   'Thursday, late\n\nI couldn’t sleep, so I got some water. Uncle Danya was at the sideboard with Oma’s jewellery box. He put her garnet earrings in his jacket. He didn’t see me. I went back to bed and my heart was so loud I thought he’d hear it.',
   'Friday, 5 o’clock\n\nI looked in his jacket. There was ONE earring in the inside pocket. I looked for the other one but I couldn’t find it, and the bus goes at half past seven. I took the one.\n\nIf I tell Mama she will shout and he will go away again, like last time.',
-  'Friday, on the bus\n\nI did it!! I made a treasure hunt for Mama, like in my spy book, lemon juice and everything. At the end she finds Oma’s earring herself, so it isn’t telling.\n\nI hope Wendel guards the flat while I’m gone. ♥',
+  'Friday, on the bus\n\nI did it!! I made a treasure hunt for Mama, like in my spy book, lemon juice and everything. At the end she finds Oma’s earring herself, so it isn’t telling.\n\nI hope Wendel guards the flat while I’m gone. <3',
 ];
 
 // Mira's note and the school letter ---------------------------------------------------------------

@@ -158,7 +158,7 @@ export function livingRoom(art: Art): Record<string, Scene> {
             ['!time_known'],
             [
               say(
-                'Sunday, 27 September, and the afternoon nearly gone. CO₂ far too high, and a little face frowning about it. I rang the bell at two.',
+                'Sunday, 27 September, and the afternoon nearly gone. CO2 far too high, and a little face frowning about it. I rang the bell at two.',
               ),
               set('time_known'),
               journal(
