@@ -9,10 +9,6 @@ export const shakeSchedule: readonly { atMs: number; offsetPx: number }[] = [
   { atMs: 200, offsetPx: 0 },
 ];
 
-export const eraseKey = '⌫';
-/** The keypad's keys in grid order, three to a row; the empty one is blank and enters nothing. */
-export const keypadKeys = ['1', '2', '3', '4', '5', '6', '7', '8', '9', '', '0', eraseKey] as const;
-
 export const wheelUp = '▲';
 export const wheelDown = '▼';
 export const dotTyped = '●';

@@ -3,6 +3,8 @@ export { default as IconButton } from './IconButton.vue';
 export { default as LumoIcon } from './LumoIcon.vue';
 export { default as LumoDialog } from './LumoDialog.vue';
 export { default as SheetDialog } from './SheetDialog.vue';
+export { default as KeyGrid } from './KeyGrid.vue';
+export { eraseKey, gridKeyFor, gridKeys } from './keyGrid';
 export { iconNames, iconUrl, type IconName } from './icons';
 export {
   useDeviceProfile,

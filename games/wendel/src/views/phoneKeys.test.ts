@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { eraseKey, groupedNumber, isFullPin, pinDots, pressed, type PhoneScreen } from './phoneKeys';
+import { eraseKey } from 'lumo/views/foundation';
+import { groupedNumber, isFullPin, pinDots, pressed, type PhoneScreen } from './phoneKeys';
 
 describe('phone keys', () => {
   it.each<[string, PhoneScreen, string, string, string]>([

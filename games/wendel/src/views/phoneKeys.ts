@@ -1,10 +1,7 @@
 // The phone's screens and keys without the view: what a key press does to the entry.
+import { eraseKey } from 'lumo/views/foundation';
 
 export type PhoneScreen = 'lock' | 'home' | 'dial';
-
-export const eraseKey = '⌫';
-/** The key grid, three to a row; the empty cell enters nothing. */
-export const phoneKeys = ['1', '2', '3', '4', '5', '6', '7', '8', '9', '', '0', eraseKey];
 
 const longest: Record<PhoneScreen, number> = { lock: 4, home: 16, dial: 16 };
 
