@@ -184,6 +184,37 @@ describe('paper in Chromium', () => {
     expect(sheetWorkers()).toHaveLength(await workersPerPage());
   }, 120_000);
 
+  it('keeps the text hidden until its paper is drawn under it', async () => {
+    await openPlayer();
+    // A chain of timers from before the document opens, noting each turn in which its canvas still
+    // had the size of a canvas never drawn on, and whether the text could be seen then.
+    await page.evaluate(() => {
+      const record = { undrawnTurns: 0, textSeen: 0, running: true };
+      Object.assign(window, { sheetRecord: record });
+      const turn = () => {
+        const canvas = document.querySelector<HTMLCanvasElement>('.paper[data-doc="pad_note"] canvas');
+        if (canvas && canvas.width === 300 && canvas.height === 150) {
+          record.undrawnTurns++;
+          const text = document.querySelector('.paper[data-doc="pad_note"] .block')!;
+          if (text.checkVisibility({ visibilityProperty: true })) record.textSeen++;
+        }
+        if (record.running) setTimeout(turn, 0);
+      };
+      turn();
+    });
+    await show({ modals: [docModal(['pad_note'])] });
+    const record = await page.evaluate(() => {
+      const turns = (
+        window as unknown as { sheetRecord: { undrawnTurns: number; textSeen: number; running: boolean } }
+      ).sheetRecord;
+      turns.running = false;
+      return turns;
+    });
+    expect(record.undrawnTurns).toBeGreaterThan(0);
+    expect(record.textSeen).toBe(0);
+    await expect(page.locator('.paper[data-doc="pad_note"] .block').first().isVisible()).resolves.toBe(true);
+  }, 120_000);
+
   it('shows a crop with the source text clipped to the piece and without the overlay', async () => {
     await openPlayer();
     await show({ modals: [docModal(['stamp_card'])] });
