@@ -28,7 +28,16 @@ function sheet(scene: string): string {
   const [w, h] = view.size;
   const height = Math.min(sheetHeight, Math.round((sheetHeight * 4) / 3 / (w / h)));
   const width = Math.round((height * w) / h);
-  const png = execFileSync('dwebp', ['-quiet', join(game, 'assets/scenes', `${scene}.webp`), '-o', '-']);
+  // decoded at sheet size: the full photo would overflow the pipe and bloat the sheet
+  const png = execFileSync('dwebp', [
+    '-quiet',
+    '-scale',
+    String(width),
+    String(height),
+    join(game, 'assets/scenes', `${scene}.webp`),
+    '-o',
+    '-',
+  ]);
   const { definition, state } = probe(shapes, scene);
   const parts: string[] = [
     `<image href="data:image/png;base64,${png.toString('base64')}" width="${width}" height="${height}"/>`,

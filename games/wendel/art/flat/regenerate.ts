@@ -168,9 +168,11 @@ function plan(work: string): Job[] {
     output: join(assets, 'docs', 'earring_macro.webp'),
     finish: (raw) => webp(raw, join(assets, 'docs', 'earring_macro.webp'), 82),
   });
+  // a film's path starts or ends at its views' cameras, so a moved camera makes it stale too
+  const camera = (scene: string) => JSON.stringify(views.scenes[scene]?.camera);
   const films: [string, string[], number][] = [
-    ['wake_up', ['rooms/living.py', 'paths.py'], 2 * fps],
-    ['ending', ['rooms/hall.py', 'paths.py'], 2 * fps],
+    ['wake_up', ['rooms/living.py', 'paths.py', camera('living')], 2 * fps],
+    ['ending', ['rooms/hall.py', 'paths.py', camera('hall_sideboard')], 2 * fps],
   ];
   for (const [a, b, via] of views.transitions) {
     for (const [from, to] of [
@@ -179,7 +181,7 @@ function plan(work: string): Job[] {
     ] as const) {
       films.push([
         `${from}-${to}`,
-        [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via)],
+        [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via), camera(from), camera(to)],
         1.5 * fps,
       ]);
     }

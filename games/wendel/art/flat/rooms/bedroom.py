@@ -86,7 +86,7 @@ def desk():
 
 def calendar():
     """Placed so the birthday square lies exactly under the decal's anchor in the desk photo."""
-    top_left = _on_wall("bedroom_desk", 0.145, 0.035)
+    top_left = _on_wall("bedroom_desk", 0.115, 0.035)
     bottom_right = _on_wall("bedroom_desk", 0.435, 0.315)
     bday = _on_wall("bedroom_desk", *BIRTHDAY)
     w = bottom_right.x - top_left.x
@@ -98,9 +98,10 @@ def calendar():
     card("bedroom/calendar/art", (w * 0.9, art_h * 0.9), (cx, y - 0.003, top_left.z - art_h / 2), "paper:#8ac0d8", rot=(90, 0, 0))
     for k, colour in enumerate(["#f0c040", "#3a8a5a", "#e86a4a"]):
         ball("bedroom/calendar/art/shape", 0.04 + 0.01 * k, (cx - w * 0.25 + k * w * 0.25, y - 0.004, top_left.z - art_h * (0.35 + 0.15 * k)), "paint:" + colour, scale=(1, 0.05, 1))
-    text("bedroom/calendar/month", "SEPTEMBER 2026", (cx, y - 0.004, top_left.z - art_h - 0.03), 0.022, "paint:#3a3a4a", align="CENTER")
-    # 7 columns by 5 rows; the 27th (Sunday of the fourth week) sits on the decal's anchor
-    cell = w * 0.88 / 7
+    text("bedroom/calendar/month", "SEPTEMBER 2026", (cx, y - 0.004, top_left.z - art_h - 0.022), 0.022, "paint:#3a3a4a", align="CENTER")
+    # 7 columns by 5 rows, Monday first; the 27th (Sunday of the fourth week, the last column) sits on the
+    # decal's anchor, so the grid fills the page's left part and leaves room for notes on the right
+    cell = (bday.x - top_left.x - 0.03 * w) / 6.5
     row_h = (h - art_h - 0.05) / 5.4
     grid_left = bday.x - 6.5 * cell
     grid_top = bday.z + 3.5 * row_h
@@ -113,6 +114,10 @@ def calendar():
         row, col = divmod(slot - 1 + 0, 7)
         colour = "paint:#c83a3a" if col == 6 else "paint:#3a3a4a"
         text("bedroom/calendar/day", str(day), (grid_left + col * cell + 0.005, y - 0.005, grid_top - row * row_h - 0.016), 0.012, colour)
+    notes_left, notes_right = bday.x + cell * 0.5 + 0.025 * w, bottom_right.x - 0.04 * w
+    for k in range(5):
+        card("bedroom/calendar/notes", (notes_right - notes_left, 0.0012), ((notes_left + notes_right) / 2, y - 0.004, grid_top - (k + 1) * row_h), "paint:#c8c8d0", rot=(90, 0, 0))
+    text("bedroom/calendar/notes/title", "Notizen", (notes_left, y - 0.005, grid_top - 0.016), 0.011, "paint:#6a6a78")
     box("bedroom/calendar/bday", (cell * 0.9, 0.002, row_h * 0.9), (bday.x, y - 0.004, bday.z), "paper:#fbfaf4", bevel=0.0, origin="centre")
     ball("bedroom/calendar/nail", 0.005, (cx, y - 0.005, top_left.z + 0.02), "metal:#888888")
     tube("bedroom/calendar/pendant", [(cx + 0.03, y - 0.006, top_left.z + 0.015), (cx + 0.05, y - 0.008, top_left.z - 0.06), (cx + 0.06, y - 0.008, top_left.z - 0.11)], 0.0015, "metal:#d8c070")

@@ -70,23 +70,18 @@ def coats():
     box("hall/backpack/lock", (0.02, 0.05, 0.04), (4.825, 6.55, 0.72), "metal:#d0b040", bevel=0.006)
     for k, colour in enumerate(["#c8b494", "#3a3a3a"]):
         box("hall/bags", (0.18, 0.3, 0.3 - 0.05 * k), (4.98 - 0.06 * k, 7.1 + 0.28 * k, 0.0), "paper:" + colour if k == 0 else "fabric:" + colour, bevel=0.02, rot=(0, 0, 10 * k))
-    tube("hall/umbrella", [(4.96, 7.85, 0.02), (5.0, 7.86, 0.9)], 0.03, "fabric:#1a2a4a")
-    tube("hall/umbrella/crook", [(5.0, 7.86, 0.9), (5.0, 7.86, 0.98), (5.0, 7.8, 1.0), (5.0, 7.76, 0.96)], 0.01, "wood:#5a3a20")
+    # the umbrella leans on the bench's front edge, where the coats leave it in view
+    tube("hall/umbrella", [(4.66, 7.34, 0.02), (4.745, 7.35, 0.42), (4.86, 7.36, 0.86)], 0.032, "fabric:#1a2a4a")
+    cylinder("hall/umbrella/tip", 0.006, 0.03, (4.66, 7.34, 0.0), "metal:#9a9a9a")
+    tube("hall/umbrella/crook", [(4.86, 7.36, 0.86), (4.87, 7.36, 0.96), (4.85, 7.3, 0.99), (4.82, 7.27, 0.95)], 0.011, "wood:#5a3a20")
     box("hall/shoes", (0.26, 0.1, 0.08), (4.95, 7.3, 0.0), "rubber:#3a2a22", bevel=0.03, rot=(0, 0, 80))
     box("hall/shoes", (0.26, 0.1, 0.08), (4.85, 7.42, 0.0), "rubber:#e0e0e0", bevel=0.03, rot=(0, 0, 70))
 
 
 def corridor():
     # radiator under the map, drawers with the mirror further on
-    for k in range(10):
-        box("hall/radiator", (0.08, 0.05, 0.6), (3.35, 6.9 + k * 0.08, 0.15), "metal:#eeeeea", bevel=0.02)
-    card("hall/map", (0.95, 0.62), (3.31, 8.75, 1.5), "paper:#e8dfc6", rot=(90, 0, 90))
-    box("hall/map/frame", (0.015, 0.99, 0.66), (3.305, 8.75, 1.5), "wood:#2a1c12", bevel=0.003, origin="centre")
-    for k, (dy, dz, w, h, colour) in enumerate([(-0.2, 0.1, 0.3, 0.2, "#a8c8a0"), (0.15, -0.05, 0.35, 0.25, "#c8d8a8"), (0.0, 0.0, 0.8, 0.03, "#6a9ac8"), (0.25, 0.15, 0.2, 0.15, "#d8c8a0")]):
-        card("hall/map/land", (w, h), (3.318, 8.75 + dy, 1.5 + dz), "paper:" + colour, rot=(90, 0, 90))
-    card("hall/map/detail", (0.16, 0.12), (3.322, 8.85, 1.56), "paper:#e8b8a0", rot=(90, 0, 90))
-    ring("hall/map/detail/circle", 0.05, 0.003, (3.326, 8.85, 1.56), "paint:#d01c3a", rot=(0, 90, 0))
-    box("hall/map/pin", (0.012, 0.014, 0.014), (3.33, 8.86, 1.57), "plastic:#d01c3a", bevel=0.004)
+    radiator()
+    city_map()
     box("hall/drawers", (0.45, 0.9, 0.85), (3.53, 10.45, 0), WALNUT, bevel=0.012)
     for k in range(3):
         box("hall/drawers/front", (0.02, 0.84, 0.24), (3.76, 10.45, 0.06 + k * 0.26), OAK, bevel=0.006)
@@ -98,6 +93,74 @@ def corridor():
     box("hall/mirror", (0.03, 0.6, 0.8), (3.32, 10.45, 1.15), "wood:#c8a050", bevel=0.01)
     box("hall/mirror/glass", (0.005, 0.5, 0.7), (3.337, 10.45, 1.2), "metal:#e0e8ec", bevel=0.0)
     ball("hall/ceiling_hook", 0.01, (4.25, 9.0, 2.58), "metal:#444444")
+
+
+def radiator():
+    y0, fins = 8.39, 10
+    for k in range(fins):
+        box("hall/radiator", (0.09, 0.055, 0.62), (3.37, y0 + 0.04 + k * 0.08, 0.14), "metal:#eeeeea", bevel=0.02)
+    for z in (0.18, 0.72):
+        cylinder("hall/radiator/header", 0.018, fins * 0.08, (3.37, y0, z), "metal:#e6e6e2", rot=(-90, 0, 0))
+    cylinder("hall/radiator/valve", 0.02, 0.06, (3.37, y0 + fins * 0.08 + 0.03, 0.72), "plastic:#f4f4f0", rot=(-90, 0, 0))
+    box("hall/radiator/valve/dial", (0.05, 0.03, 0.05), (3.37, y0 + fins * 0.08 + 0.1, 0.695), "plastic:#dcdcd8", bevel=0.008)
+    cylinder("hall/radiator/pipe", 0.011, 0.14, (3.37, y0 - 0.02, 0.0), "metal:#e6e6e2")
+
+
+def city_map():
+    """A framed city map, taller than wide like its close-up: river, lakes, woods, the ring road and the
+    roads out of town, the family's pins in town and one far out east, circled, on the racecourse."""
+    x, y, z = 3.3135, 8.75, 1.5
+
+    def at(u, w, lift=0.0):
+        """A point of the map's face: u metres to the right (east), w up (north)."""
+        return (x + lift, y + u, z + w)
+
+    def flat(name, size, u, w, colour, lift=0.0, turn=0):
+        card(name, size, at(u, w, lift), "paper:" + colour, rot=(90, turn, 90), thickness=0.0005)
+
+    def line(name, points, radius, colour, lift=0.0, closed=False):
+        tube(name, [at(u, w, lift) for u, w in points], radius, "paint:" + colour, closed=closed)
+
+    def blob(name, radius, u, w, stretch, colour, lift=0.0):
+        # pressed flat to under a millimetre, so the streets and rivers drawn over it stay on top
+        ball(name, radius, at(u, w, lift), "paint:" + colour, scale=(0.0008 / radius, stretch[0], stretch[1]))
+
+    box("hall/map/frame", (0.012, 0.58, 0.82), (x - 0.0085, y, z), "wood:#2a1c12", bevel=0.003, origin="centre")
+    card("hall/map", (0.54, 0.78), (x - 0.001, y, z), "paper:#f1ebdc", rot=(90, 0, 90))
+    # the built-up town around the middle, woods at the edges
+    blob("hall/map/town", 0.2, -0.03, -0.02, (1.0, 1.15), "#eed9bd", 0.001)
+    for u, w, sw, sh, turn in [(-0.2, -0.16, 0.1, 0.2, 10), (0.2, -0.24, 0.14, 0.13, -15), (-0.16, 0.24, 0.12, 0.09, 20), (0.19, 0.22, 0.1, 0.12, 5)]:
+        flat("hall/map/wood", (sw, sh), u, w, "#b6cf9c", 0.0012, turn)
+    flat("hall/map/park", (0.05, 0.03), -0.045, 0.02, "#a8c890", 0.0025)
+    # streets: a loose grid in town, the ring road, the roads out
+    for k in range(7):
+        line("hall/map/street", [(-0.17, -0.15 + 0.05 * k), (0.13, -0.13 + 0.05 * k)], 0.0014, "#fbf8f0", 0.002)
+        line("hall/map/street", [(-0.15 + 0.045 * k, -0.19), (-0.13 + 0.045 * k, 0.17)], 0.0014, "#fbf8f0", 0.002)
+    line("hall/map/ring", [(0.0, 0.17), (0.13, 0.11), (0.15, -0.02), (0.1, -0.15), (-0.03, -0.19), (-0.15, -0.12), (-0.17, 0.02), (-0.12, 0.14)], 0.0028, "#e8b040", 0.003, closed=True)
+    for end in [(0.27, 0.1), (0.2, 0.39), (-0.12, 0.39), (-0.27, 0.12), (-0.22, -0.39), (0.1, -0.39)]:
+        line("hall/map/road", [(-0.03, 0.0), ((end[0] - 0.03) * 0.5, end[1] * 0.45), end], 0.0022, "#e89a3a", 0.0028)
+    # water: the river through town into the lakes on the west side
+    line("hall/map/river", [(0.27, -0.1), (0.17, -0.07), (0.07, -0.05), (0.0, 0.01), (-0.07, 0.0), (-0.15, 0.03), (-0.22, 0.0)], 0.005, "#6a9ac8", 0.0035)
+    line("hall/map/river", [(-0.24, 0.39), (-0.22, 0.15), (-0.23, 0.0), (-0.25, -0.2), (-0.24, -0.39)], 0.005, "#6a9ac8", 0.0035)
+    blob("hall/map/lake", 0.03, -0.24, -0.22, (0.8, 1.6), "#6a9ac8", 0.0035)
+    blob("hall/map/lake", 0.03, 0.17, -0.14, (1.4, 0.8), "#6a9ac8", 0.0035)
+    text("hall/map/title", "BERLIN", (x + 0.007, y - 0.24, z + 0.33), 0.05, "paint:#2a2a3a", rot=(90, 0, 90))
+    for u, w, colour in [(-0.06, 0.06, "#2a6ad0"), (0.04, -0.04, "#f2f2f2"), (-0.12, -0.1, "#3aa040")]:
+        pin("hall/map/pins", at(u, w), colour)
+    # the racecourse out east, its oval track circled in red with the pin pushed in hard
+    u, w = 0.19, 0.09
+    blob("hall/map/detail", 0.045, u, w, (1.0, 1.0), "#b6cf9c", 0.002)
+    ring("hall/map/detail/track", 0.02, 0.0025, at(u, w, 0.004), "paint:#a07850", rot=(0, 90, 0))
+    ring("hall/map/detail/circle", 0.038, 0.0028, at(u, w, 0.005), "paint:#d01c3a", rot=(0, 90, 0))
+    pin("hall/map/detail/pin", at(u + 0.004, w + 0.004), "#d01c3a", depth=0.004)
+    text("hall/map/detail/name", "Hoppegarten", (x + 0.007, y + u - 0.045, z + w - 0.058), 0.014, "paint:#2a2a3a", rot=(90, 0, 90))
+
+
+def pin(name, at, colour, depth=0.012):
+    """A map pin: a round head on a short needle; the deeper it is pushed, the closer the head sits."""
+    x, y, z = at
+    cylinder(name + "/needle", 0.0012, depth, (x, y, z), "metal:#b0b0b0", rot=(0, 90, 0))
+    ball(name, 0.008, (x + depth + 0.006, y, z), "plastic:" + colour)
 
 
 def sideboard():
@@ -124,8 +187,9 @@ def sideboard():
             raise ValueError(f"({u}, {v}) of the sideboard photo is off the top")
         return (p.x, p.y, TOP_Z + lift)
 
-    sc = on_top(0.3, 0.92)
-    scissors(sc.x, sc.y, TOP_Z, 60)
+    # handles on the left, blades pointing right under the earring: clear of the back exit and of the earring's patch
+    sc = on_top(0.25, 0.895)
+    scissors(sc.x, sc.y, TOP_Z, -80)
     earring("hall/earring_real", put(0.377, 0.785, 0.004))
     # the rest of the top, back row to front row; nothing but the earring enters its patch rectangle
     x, y, z = put(0.8, 0.5)
@@ -178,6 +242,8 @@ def scissors(x, y, z, angle):
     polygon_slab("hall/scissors/blade", blade, 0.003, at(0, 0, 0.003), "metal:#c8cacc", rot=(0, 0, angle - 4))
     for across in (0.014, -0.014):
         ring("hall/scissors/handle", 0.02, 0.006, at(-0.035, across, 0.006), "plastic:#e23a2a")
+        shank = [(-0.018, across * 0.7 - 0.004), (0.0, -0.004), (0.0, 0.004), (-0.018, across * 0.7 + 0.004)]
+        polygon_slab("hall/scissors/shank", shank, 0.004, at(0, 0, 0.002), "plastic:#e23a2a", rot=(0, 0, angle))
     cylinder("hall/scissors/pivot", 0.004, 0.008, at(0, 0, 0), "metal:#888888")
 
 
