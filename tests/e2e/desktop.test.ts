@@ -73,25 +73,34 @@ describe('the desktop shell', () => {
     // The table holds MP3 files once the game's voice recordings are packed; until then this case is
     // reported as skipped rather than passed.
     it.skipIf(key === undefined)(`plays an ${extension} from the asset table`, async () => {
-      const played = await shell.session.execute<{ time: number; readyState: number; error: number | null }>(
+      // Gives up before the driver's script timeout, so a stalled player reports its state.
+      const played = await shell.session.execute<{
+        time: number;
+        readyState: number;
+        networkState: number;
+        error: number | null;
+      }>(
         `const media = document.createElement(arguments[1]);
        media.muted = true;
        media.src = arguments[0];
        document.body.appendChild(media);
-       return media.play().then(() => new Promise((done) => {
+       const playing = media.play().then(() => new Promise((done) => {
          const check = () => media.currentTime > 0.3 || media.error ? done() : setTimeout(check, 50);
          check();
-       })).then(() => {
+       }));
+       return Promise.race([playing, new Promise((done) => setTimeout(done, 25000))]).then(() => {
          media.pause();
          media.remove();
-         return { time: media.currentTime, readyState: media.readyState, error: media.error && media.error.code };
+         return { time: media.currentTime, readyState: media.readyState, networkState: media.networkState,
+           error: media.error && media.error.code };
        });`,
         key,
         element,
       );
-      expect(played.error).toBeNull();
-      expect(played.time).toBeGreaterThan(0.3);
-      expect(played.readyState).toBeGreaterThanOrEqual(2);
+      const state = JSON.stringify(played);
+      expect(played.error, state).toBeNull();
+      expect(played.time, state).toBeGreaterThan(0.3);
+      expect(played.readyState, state).toBeGreaterThanOrEqual(2);
     });
   }
 
