@@ -65,9 +65,15 @@ function fineGrid(surface: PaperSurface, width: number, height: number) {
  * The fields and light angle of a surface, drawn from its seed in their fixed order; of the fine
  * field, only grid rows `first` to `last`.
  */
-function textureFields(surface: PaperSurface, width: number, height: number, first: number, last: number) {
+function textureFields(
+  surface: PaperSurface,
+  width: number,
+  height: number,
+  grid: ReturnType<typeof fineGrid>,
+  first: number,
+  last: number,
+) {
   const random = mulberry32(surface.seed);
-  const grid = fineGrid(surface, width, height);
   const fine = gaussianField(random, grid.columns, grid.rows, first, last);
   const medium = gaussianField(random, Math.floor(width / 40) + 2, Math.floor(height / 40) + 2);
   const crumple = gaussianField(random, Math.floor(width / 120) + 2, Math.floor(height / 120) + 2);
@@ -244,21 +250,19 @@ export function paperPixels(
   }
   const data = new Uint8ClampedArray(pw * (to - from) * 4);
   const words = new Uint32Array(data.buffer);
-  const fineY = axisPositions(fineGrid(surface, width, height).rows, ph);
-  const fields = textureFields(surface, width, height, fineY.lower[from]!, fineY.upper[to - 1]!);
+  const grid = fineGrid(surface, width, height);
+  const fineY = axisPositions(grid.rows, ph);
+  const fields = textureFields(surface, width, height, grid, fineY.lower[from]!, fineY.upper[to - 1]!);
   const { scorch } = surface;
   const folds = surface.folds ?? [];
   const cos = Math.cos(fields.lightAngle);
   const sin = Math.sin(fields.lightAngle);
 
-  // Number fields start as NaN so the engine stores them as doubles from the start: a field that
-  // first held a whole number would change its layout when a fraction came, and the optimized
-  // row code would be thrown away. The same goes for the row terms below.
   const shading: Shading = {
-    grain: NaN,
-    vignette: NaN,
-    crumple: NaN,
-    sheen: NaN,
+    grain: surface.grain,
+    vignette: surface.vignette ?? 0,
+    crumple: surface.crumple ?? 0,
+    sheen: surface.sheen ?? 0,
     lighting: surface.lighting ?? false,
     scorched: scorch !== undefined,
     base: surface.base,
@@ -269,10 +273,6 @@ export function paperPixels(
     scorchX: new Float64Array(pw),
     foldsX: new Int32Array(pw),
   };
-  shading.grain = surface.grain;
-  shading.vignette = surface.vignette ?? 0;
-  shading.crumple = surface.crumple ?? 0;
-  shading.sheen = surface.sheen ?? 0;
   for (let i = 0; i < pw; i++) {
     const u = (i + 0.5) / pw;
     shading.uTerm[i] = 2 * u - 1;
@@ -285,14 +285,14 @@ export function paperPixels(
   const mediumY = axisPositions(fields.medium.rows, ph);
   const crumpleY = axisPositions(fields.crumple.rows, ph);
   const row: RowTerms = {
-    vTerm: NaN,
-    lightY: NaN,
-    sheenY: NaN,
-    scorchY: NaN,
+    vTerm: 0,
+    lightY: 0,
+    sheenY: 0,
+    scorchY: 0,
     foldsY: 0,
-    fineT: NaN,
-    mediumT: NaN,
-    crumpleT: NaN,
+    fineT: 0,
+    mediumT: 0,
+    crumpleT: 0,
     fine: new FieldRows(fields.fine, axisPositions(fields.fine.columns, pw)),
     medium: new FieldRows(fields.medium, axisPositions(fields.medium.columns, pw)),
     crumple: new FieldRows(fields.crumple, axisPositions(fields.crumple.columns, pw)),
