@@ -50,14 +50,13 @@ function watchStalls(): { stop(): Promise<number> } {
   };
 }
 
-/** What the paper view does with a sheet: copy it to its visible canvas, then read a pixel back. */
+/**
+ * What the paper view does with a sheet: put the canvas itself on the page. Reading a pixel back
+ * makes the canvas finish any drawing it has put off.
+ */
 function show(sheet: SheetCanvas): void {
-  const visible = document.createElement('canvas');
-  visible.width = sheet.width;
-  visible.height = sheet.height;
-  const context = visible.getContext('2d')!;
-  context.drawImage(sheet, 0, 0);
-  context.getImageData(0, 0, 1, 1);
+  document.body.replaceChildren(sheet);
+  sheet.getContext('2d')!.getImageData(0, 0, 1, 1);
 }
 
 const throughWorker = new URLSearchParams(location.search).get('on') === 'worker';

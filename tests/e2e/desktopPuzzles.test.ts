@@ -1,6 +1,6 @@
 // Puzzles in the real desktop executable under a virtual display: a lock solved through the
-// window, a keypad's failure count kept in the shell's store across a restart, and paper sheets
-// drawn in their worker under the window's security policy.
+// window, a keypad's failure count kept in the shell's store across a restart, and paper
+// textures computed in their workers under the window's security policy.
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -114,7 +114,7 @@ describe('puzzles in the desktop shell', () => {
     expect((await state()).puzzles.strongbox).toEqual({ fails: 1, solved: true });
   });
 
-  it('draws paper sheets in their worker, which the security policy lets load', async () => {
+  it('computes paper textures in their workers, which the security policy lets load', async () => {
     await game.session.execute(
       `window.policyViolations = [];
        document.addEventListener('securitypolicyviolation', (event) => window.policyViolations.push(event.violatedDirective));`,
@@ -127,15 +127,16 @@ describe('puzzles in the desktop shell', () => {
         `return document.querySelector('.paper[data-doc="pad_note"]:not([data-pending]) canvas')?.width > 300 || undefined`,
       ),
     );
-    // The page's worker keeps its answers to itself: a second one, from the same script, shows it draws.
+    // The page's workers keep their answers to themselves: another, from the same script, shows it computes.
     const reply = await game.session.execute<{ size?: number[]; failed?: string }>(
-      `const script = performance.getEntriesByType('resource').map((entry) => entry.name).find((name) => name.includes('sheet.worker'));
-       if (!script) return { failed: 'the sheet worker was never loaded' };
+      `const script = performance.getEntriesByType('resource').map((entry) => entry.name).find((name) => name.includes('texture.worker'));
+       if (!script) return { failed: 'the texture worker was never loaded' };
        const worker = new Worker(script, { type: 'module' });
        return new Promise((resolve) => {
-         worker.onmessage = ({ data }) => resolve(data.bitmap ? { size: [data.bitmap.width, data.bitmap.height] } : { failed: 'no bitmap' });
+         worker.onmessage = ({ data }) => resolve(data.band ? { size: [data.band.width, data.band.height] } : { failed: 'no band' });
          worker.onerror = (event) => resolve({ failed: String(event.message) });
-         worker.postMessage({ id: 1, request: { document: { size: [40, 30], blocks: [] }, scale: 2 } });
+         const surface = { seed: 1, base: [240, 236, 228], grain: 3 };
+         worker.postMessage({ id: 1, surface, size: [40, 30], scale: 2, rows: { from: 0, to: 60 } });
        }).finally(() => worker.terminate());`,
     );
     expect(reply).toEqual({ size: [80, 60] });

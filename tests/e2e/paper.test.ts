@@ -1,6 +1,7 @@
-// Documents drawn as paper in Chromium: reproducible pixels, the same in the sheet worker as on the
-// page, a page that keeps running while a sheet is drawn, crops, the viewer's pager and keys, and a
-// screenshot of every fixture document at two window sizes (build/test-reports/paper).
+// Documents drawn as paper in Chromium: reproducible pixels, the same with the texture computed in
+// the workers as on the page, a page that keeps running while a sheet is drawn, crops, the
+// viewer's pager and keys, and a screenshot of every fixture document at two window sizes
+// (build/test-reports/paper).
 import { createHash } from 'node:crypto';
 import { join, resolve } from 'node:path';
 import type { Page } from 'playwright-core';
@@ -80,9 +81,9 @@ const pixelAt = (id: string, x: number, y: number) =>
     { doc: id, x, y },
   );
 
-/** The sheet worker, once the page has started it. */
-const sheetWorkers = () => page.workers().filter((worker) => /sheet\.worker/.test(worker.url()));
-/** One sheet worker per core, up to two. */
+/** The texture workers, once the page has started them. */
+const textureWorkers = () => page.workers().filter((worker) => /texture\.worker/.test(worker.url()));
+/** One texture worker per core, up to two. */
 const workersPerPage = () => page.evaluate(() => Math.min(2, navigator.hardwareConcurrency || 1));
 
 /** Window size and device pixel ratio together, as a display with that ratio would report them. */
@@ -107,7 +108,7 @@ describe('paper in Chromium', () => {
     expect(await canvasDigest('pad_note')).toEqual(first);
   }, 180_000);
 
-  it('draws sheets in the worker with the pixels of the page drawing them itself, and of Node', async () => {
+  it('draws sheets over textures from the workers with the pixels of the page alone, and of Node', async () => {
     const ids = ['pad_note', 'stamp_card', 'stamp_piece', 'till_receipt'];
     const digests = async () => {
       const all: Record<string, Awaited<ReturnType<typeof canvasDigest>>> = {};
@@ -121,7 +122,7 @@ describe('paper in Chromium', () => {
     const inWorker = await digests();
     // Large enough that the two workers share out its texture.
     expect(inWorker.pad_note!.size[0]! * inWorker.pad_note!.size[1]!).toBeGreaterThanOrEqual(250_000);
-    expect(sheetWorkers()).toHaveLength(await workersPerPage());
+    expect(textureWorkers()).toHaveLength(await workersPerPage());
 
     // Away from its jagged ends the receipt is texture alone: the bytes Node computes for it.
     const receipt = fixtureDocuments.till_receipt!;
@@ -147,7 +148,7 @@ describe('paper in Chromium', () => {
     await page.addInitScript(() => Reflect.deleteProperty(window, 'Worker'));
     await openPlayer();
     expect(await digests()).toEqual(inWorker);
-    expect(sheetWorkers()).toEqual([]);
+    expect(textureWorkers()).toEqual([]);
   }, 240_000);
 
   it('keeps the page running while a sheet is drawn at scale 2', async () => {
@@ -181,21 +182,21 @@ describe('paper in Chromium', () => {
     expect(await sheetWidth()).toBe(2000);
     // Drawn on the page, the sheet would take one long task and no turn would see it pending.
     expect(record.pendingTurns).toBeGreaterThanOrEqual(3);
-    expect(sheetWorkers()).toHaveLength(await workersPerPage());
+    expect(textureWorkers()).toHaveLength(await workersPerPage());
   }, 120_000);
 
   it('keeps the text hidden until its paper is drawn under it', async () => {
     await openPlayer();
-    // A chain of timers from before the document opens, noting each turn in which its canvas still
-    // had the size of a canvas never drawn on, and whether the text could be seen then.
+    // A chain of timers from before the document opens, noting each turn in which its view was up
+    // without a sheet in it, and whether the text could be seen then.
     await page.evaluate(() => {
       const record = { undrawnTurns: 0, textSeen: 0, running: true };
       Object.assign(window, { sheetRecord: record });
       const turn = () => {
-        const canvas = document.querySelector<HTMLCanvasElement>('.paper[data-doc="pad_note"] canvas');
-        if (canvas && canvas.width === 300 && canvas.height === 150) {
+        const view = document.querySelector('.paper[data-doc="pad_note"]');
+        if (view && !view.querySelector('canvas')) {
           record.undrawnTurns++;
-          const text = document.querySelector('.paper[data-doc="pad_note"] .block')!;
+          const text = view.querySelector('.block')!;
           if (text.checkVisibility({ visibilityProperty: true })) record.textSeen++;
         }
         if (record.running) setTimeout(turn, 0);

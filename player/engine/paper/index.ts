@@ -20,5 +20,6 @@ export {
   pixelSize,
   type NoiseField,
   type PixelImage,
+  type PixelMemory,
   type PixelRows,
 } from './texture';

@@ -46,6 +46,15 @@ describe('mulberry32', () => {
     expect(skipped.next()).toBe(called.next());
   });
 
+  it('forks a generator that goes on from the same point, apart from the first', () => {
+    const random = mulberry32(3);
+    random.next();
+    const fork = random.fork();
+    const forked = [fork.next(), fork.next(), fork.next()];
+    // Drawing from the fork left the first where it was.
+    expect([random.next(), random.next(), random.next()]).toEqual(forked);
+  });
+
   it('skips past 2^32 values, where the state wraps around', () => {
     const count = 2 ** 32 + 2 ** 31 + 3;
     const skipped = mulberry32(11);

@@ -18,6 +18,8 @@ export interface Random {
   gaussians(values: Float64Array): void;
   /** Moves past `count` values at once, as `count` calls of `next()` would. */
   skip(count: number): void;
+  /** A second generator that goes on from here, apart from this one. */
+  fork(): Random;
 }
 
 const advance = (state: number): number => (state + increment) >>> 0;
@@ -34,7 +36,11 @@ const boxMuller = (u: number, v: number): number =>
   Math.sqrt(-2 * Math.log(u || smallestUniform)) * Math.cos(2 * Math.PI * v);
 
 export function mulberry32(seed: number): Random {
-  let state = seed >>> 0 || zeroSeedState;
+  return fromState(seed >>> 0 || zeroSeedState);
+}
+
+function fromState(start: number): Random {
+  let state = start;
   const next = (): number => {
     state = advance(state);
     return unit(state);
@@ -61,5 +67,6 @@ export function mulberry32(seed: number): Random {
       // Each value adds the increment to the state, modulo 2^32.
       state = (state + Math.imul(count, increment)) >>> 0;
     },
+    fork: () => fromState(state),
   };
 }

@@ -178,6 +178,17 @@ describe('paperPixels', () => {
     expect(() => paperPixels(everything, 64, 48, 1, rows)).toThrow(/not within the sheet's 48/);
   });
 
+  it('writes into lent memory that held another sheet, and refuses memory too small', () => {
+    const lent = new ArrayBuffer(64 * 48 * 4 + 12);
+    new Uint8Array(lent).fill(7);
+    const image = paperPixels(everything, 64, 48, 1, undefined, () => lent);
+    expect(image.data.buffer).toBe(lent);
+    expect(digest(image.data)).toBe(digest(paperPixels(everything, 64, 48, 1).data));
+    expect(() => paperPixels(everything, 64, 48, 1, undefined, () => new ArrayBuffer(100))).toThrow(
+      'a buffer of 100 bytes cannot hold 12288',
+    );
+  });
+
   it('draws at least one pixel each way', () => {
     const tiny = paperPixels(everything, 3, 2, 0.125);
     expect([tiny.width, tiny.height, tiny.data.length]).toEqual([1, 1, 4]);

@@ -14,15 +14,6 @@ export interface PixelImage {
   data: Uint8ClampedArray<ArrayBuffer>;
 }
 
-/** A grid of gaussian values spanning the sheet edge to edge, row by row. */
-export interface NoiseField {
-  columns: number;
-  rows: number;
-  /** The grid row that `values` starts at: a band of the sheet holds only the rows it samples. */
-  firstRow: number;
-  values: Float64Array;
-}
-
 /** Pixel rows `from` up to but not including `to`. */
 export interface PixelRows {
   from: number;
@@ -41,42 +32,45 @@ export function pixelSize(width: number, height: number, scale: number): [number
   return [Math.max(1, Math.round(width * scale)), Math.max(1, Math.round(height * scale))];
 }
 
-/** Grid rows `first` to `last` of a field, drawn past the rows before and after them. */
-function gaussianField(
-  random: Random,
-  columns: number,
-  rows: number,
-  first = 0,
-  last = rows - 1,
-): NoiseField {
-  random.skip(2 * columns * first);
-  const values = new Float64Array(columns * (last - first + 1));
-  random.gaussians(values);
-  random.skip(2 * columns * (rows - 1 - last));
-  return { columns, rows, firstRow: first, values };
-}
-
-function fineGrid(surface: PaperSurface, width: number, height: number) {
-  const cell = Math.max(1, 1.4 * (surface.grainBlur ?? defaultGrainBlur));
-  return { columns: Math.max(2, Math.round(width / cell)), rows: Math.max(2, Math.round(height / cell)) };
-}
-
 /**
- * The fields and light angle of a surface, drawn from its seed in their fixed order; of the fine
- * field, only grid rows `first` to `last`.
+ * A grid of gaussian values spanning the sheet edge to edge, row by row. Rows are drawn only when
+ * sampled: the generator jumps to a row's first value, so a row is the same drawn alone or in turn.
  */
-function textureFields(
-  surface: PaperSurface,
-  width: number,
-  height: number,
-  grid: ReturnType<typeof fineGrid>,
-  first: number,
-  last: number,
-) {
+export interface NoiseField {
+  columns: number;
+  rows: number;
+  /** Grid row `row`, written into `values` (one per column). */
+  drawRow(row: number, values: Float64Array): void;
+}
+
+// The texture's objects are built whole, as literals: their layout never changes afterwards, so
+// the optimized texture code is not thrown away when the next sheet builds its own.
+
+/** A field whose first value the generator `start` is about to give. */
+function noiseField(columns: number, rows: number, start: Random): NoiseField {
+  return {
+    columns,
+    rows,
+    drawRow(row, values) {
+      const random = start.fork();
+      random.skip(2 * columns * row);
+      random.gaussians(values);
+    },
+  };
+}
+
+/** The fields and light angle of a surface, in the order they are drawn from its seed. */
+function textureFields(surface: PaperSurface, width: number, height: number) {
   const random = mulberry32(surface.seed);
-  const fine = gaussianField(random, grid.columns, grid.rows, first, last);
-  const medium = gaussianField(random, Math.floor(width / 40) + 2, Math.floor(height / 40) + 2);
-  const crumple = gaussianField(random, Math.floor(width / 120) + 2, Math.floor(height / 120) + 2);
+  const field = (columns: number, rows: number) => {
+    const drawn = noiseField(columns, rows, random.fork());
+    random.skip(2 * columns * rows);
+    return drawn;
+  };
+  const cell = Math.max(1, 1.4 * (surface.grainBlur ?? defaultGrainBlur));
+  const fine = field(Math.max(2, Math.round(width / cell)), Math.max(2, Math.round(height / cell)));
+  const medium = field(Math.floor(width / 40) + 2, Math.floor(height / 40) + 2);
+  const crumple = field(Math.floor(width / 120) + 2, Math.floor(height / 120) + 2);
   const lightAngle = random.next() * 2 * Math.PI;
   return { fine, medium, crumple, lightAngle };
 }
@@ -109,39 +103,40 @@ type Axis = ReturnType<typeof axisPositions>;
  * then only interpolates between the two: the same operations, in the same order, as sampling
  * its four grid values on its own.
  */
-class FieldRows {
+interface FieldRows {
   top: Float64Array;
   bottom: Float64Array;
-  private topRow = -1;
-  private bottomRow = -1;
-
-  constructor(
-    private readonly field: NoiseField,
-    private readonly columns: Axis,
-  ) {
-    this.top = new Float64Array(columns.t.length);
-    this.bottom = new Float64Array(columns.t.length);
-  }
-
   /** Fills both rows for these grid rows, unless already filled; stepping down one grid row reuses the bottom. */
-  at(lower: number, upper: number): void {
-    if (lower === this.topRow && upper === this.bottomRow) return;
-    if (lower === this.bottomRow) [this.top, this.bottom] = [this.bottom, this.top];
-    else this.fill(this.top, lower);
-    this.fill(this.bottom, upper);
-    [this.topRow, this.bottomRow] = [lower, upper];
-  }
+  at(lower: number, upper: number): void;
+}
 
-  private fill(target: Float64Array, row: number): void {
-    const { values, columns: count, firstRow } = this.field;
-    const { lower, upper, t } = this.columns;
-    const offset = (row - firstRow) * count;
+function fieldRows(field: NoiseField, columns: Axis): FieldRows {
+  const top = new Float64Array(columns.t.length);
+  const bottom = new Float64Array(columns.t.length);
+  const grid = new Float64Array(field.columns);
+  let topRow = -1;
+  let bottomRow = -1;
+  const fill = (target: Float64Array, row: number) => {
+    const { lower, upper, t } = columns;
+    field.drawRow(row, grid);
     for (let i = 0; i < target.length; i++) {
-      const a = values[offset + lower[i]!]!;
-      const b = values[offset + upper[i]!]!;
+      const a = grid[lower[i]!]!;
+      const b = grid[upper[i]!]!;
       target[i] = a + (b - a) * t[i]!;
     }
-  }
+  };
+  return {
+    top,
+    bottom,
+    at(lower, upper) {
+      if (lower === topRow && upper === bottomRow) return;
+      if (lower === bottomRow) top.set(bottom);
+      else fill(top, lower);
+      fill(bottom, upper);
+      topRow = lower;
+      bottomRow = upper;
+    },
+  };
 }
 
 /**
@@ -150,13 +145,38 @@ class FieldRows {
  */
 export const roundToByte = (x: number): number => (x < 0.5 ? 0 : x >= 254.5 ? 255 : (x + 0.5) | 0);
 
-/** Packs opaque RGB into one pixel word of the platform's byte order, so a pixel is one store. */
+/**
+ * Packs opaque RGB into one pixel word of the platform's byte order, so a pixel is one store. On
+ * little-endian machines the word is negative and small enough to stay a small integer in every
+ * tier of the script engine, where an unsigned one would be boxed until the code is optimized.
+ */
 const packPixel =
   new Uint8Array(new Uint32Array([1]).buffer)[0] === 1
-    ? (r: number, g: number, b: number) => (r | (g << 8) | (b << 16) | 0xff000000) >>> 0
-    : (r: number, g: number, b: number) => ((r << 24) | (g << 16) | (b << 8) | 0xff) >>> 0;
+    ? (r: number, g: number, b: number) => r | (g << 8) | (b << 16) | 0xff000000
+    : (r: number, g: number, b: number) => (r << 24) | (g << 16) | (b << 8) | 0xff;
 
-/** What a sheet's pixels share: its surface's numbers and the per-column terms. */
+/** The light, shimmer and scorch terms of one axis, a value per pixel column or row. */
+interface AxisTerms {
+  /** 2u − 1 (or 2v − 1), for the vignette. */
+  centred: Float64Array;
+  /** The light's slope along the axis. */
+  light: Float64Array;
+  sheen: Float64Array;
+  /** The squared distance to the scorch's centre along the axis, in its radii. */
+  scorch: Float64Array;
+  /** How many folds across the axis lie before this pixel. */
+  folds: Int32Array;
+}
+
+const axisTerms = (pixels: number): AxisTerms => ({
+  centred: new Float64Array(pixels),
+  light: new Float64Array(pixels),
+  sheen: new Float64Array(pixels),
+  scorch: new Float64Array(pixels),
+  folds: new Int32Array(pixels),
+});
+
+/** What every pixel of a sheet shares: its surface's numbers and its columns' terms. */
 interface Shading {
   grain: number;
   vignette: number;
@@ -166,42 +186,42 @@ interface Shading {
   scorched: boolean;
   base: [number, number, number];
   scorchStrength: [number, number, number];
-  /** Per column: 2u − 1, the light's x term, 5u, the scorch's x distance, vertical folds passed. */
-  uTerm: Float64Array;
-  lightX: Float64Array;
-  sheenX: Float64Array;
-  scorchX: Float64Array;
-  foldsX: Int32Array;
-}
-
-/** The current pixel row's terms and interpolated field rows. */
-interface RowTerms {
-  vTerm: number;
-  lightY: number;
-  sheenY: number;
-  scorchY: number;
-  foldsY: number;
-  fineT: number;
-  mediumT: number;
-  crumpleT: number;
-  fine: FieldRows;
-  medium: FieldRows;
-  crumple: FieldRows;
+  columns: AxisTerms;
+  rows: AxisTerms;
+  /** Per pixel row: where it falls between the two grid rows of each field. */
+  fineT: Float64Array;
+  mediumT: Float64Array;
+  crumpleT: Float64Array;
 }
 
 /**
- * One row of pixels. A small function of its own, so the JIT optimizes it after a few rows
- * instead of compiling the whole texture at once.
+ * Pixel row `j`, between the fields' rows interpolated above and below it. A small function of its
+ * own, so the JIT optimizes it after a few rows instead of compiling the whole texture at once.
  */
-function shadeRow(words: Uint32Array, out: number, shading: Shading, row: RowTerms): void {
-  const { grain, vignette, crumple, lighting, sheen, scorched, uTerm, lightX, sheenX, scorchX, foldsX } =
-    shading;
+function shadeRow(
+  words: Int32Array,
+  out: number,
+  shading: Shading,
+  j: number,
+  fine: FieldRows,
+  medium: FieldRows,
+  crumpleRows: FieldRows,
+): void {
+  const { grain, vignette, crumple, lighting, sheen, scorched, columns, rows } = shading;
   const [baseR, baseG, baseB] = shading.base;
   const [sr, sg, sb] = shading.scorchStrength;
-  const { vTerm, lightY, sheenY, scorchY, foldsY, fineT, mediumT, crumpleT } = row;
-  const { top: fineTop, bottom: fineBottom } = row.fine;
-  const { top: mediumTop, bottom: mediumBottom } = row.medium;
-  const { top: crumpleTop, bottom: crumpleBottom } = row.crumple;
+  const { centred: uTerm, light: lightX, sheen: sheenX, scorch: scorchX, folds: foldsX } = columns;
+  const vTerm = rows.centred[j]!;
+  const lightY = rows.light[j]!;
+  const sheenY = rows.sheen[j]!;
+  const scorchY = rows.scorch[j]!;
+  const foldsY = rows.folds[j]!;
+  const fineT = shading.fineT[j]!;
+  const mediumT = shading.mediumT[j]!;
+  const crumpleT = shading.crumpleT[j]!;
+  const { top: fineTop, bottom: fineBottom } = fine;
+  const { top: mediumTop, bottom: mediumBottom } = medium;
+  const { top: crumpleTop, bottom: crumpleBottom } = crumpleRows;
   for (let i = 0; i < uTerm.length; i++) {
     const f0 = fineTop[i]!;
     const m0 = mediumTop[i]!;
@@ -232,9 +252,13 @@ function shadeRow(words: Uint32Array, out: number, shading: Shading, row: RowTer
   }
 }
 
+/** Gives the memory a texture is written into: at least `bytes` long, its contents no matter. */
+export type PixelMemory = (bytes: number) => ArrayBuffer;
+
 /**
  * The texture of a sheet at `scale`, or only its pixel `rows`: a band has the same bytes as those
- * rows of the whole sheet, and draws only the fine grain it samples, so bands can be computed apart.
+ * rows of the whole sheet, and draws only the grain it samples, so bands can be computed apart.
+ * `memory` lends a buffer to write into, where fresh memory would be slow to fill the first time.
  */
 export function paperPixels(
   surface: PaperSurface,
@@ -242,22 +266,41 @@ export function paperPixels(
   height: number,
   scale: number,
   rows?: PixelRows,
+  memory: PixelMemory = (bytes) => new ArrayBuffer(bytes),
 ): PixelImage {
   const [pw, ph] = pixelSize(width, height, scale);
   const { from, to } = rows ?? { from: 0, to: ph };
   if (!(Number.isInteger(from) && Number.isInteger(to) && 0 <= from && from < to && to <= ph)) {
     throw new RangeError(`pixel rows ${from} to ${to} are not within the sheet's ${ph}`);
   }
-  const data = new Uint8ClampedArray(pw * (to - from) * 4);
-  const words = new Uint32Array(data.buffer);
-  const grid = fineGrid(surface, width, height);
-  const fineY = axisPositions(grid.rows, ph);
-  const fields = textureFields(surface, width, height, grid, fineY.lower[from]!, fineY.upper[to - 1]!);
+  const fields = textureFields(surface, width, height);
   const { scorch } = surface;
   const folds = surface.folds ?? [];
   const cos = Math.cos(fields.lightAngle);
   const sin = Math.sin(fields.lightAngle);
 
+  const columns = axisTerms(pw);
+  for (let i = 0; i < pw; i++) {
+    const u = (i + 0.5) / pw;
+    columns.centred[i] = 2 * u - 1;
+    columns.light[i] = (u - 0.5) * cos;
+    columns.sheen[i] = 5 * u;
+    if (scorch) columns.scorch[i] = ((u * width - scorch.x) / scorch.rx) ** 2;
+    for (const [x0, , x1] of folds) if (Math.abs(x1 - x0) < 0.01 && u < x0) columns.folds[i]!++;
+  }
+  const pixelRows = axisTerms(ph);
+  for (let j = from; j < to; j++) {
+    const v = (j + 0.5) / ph;
+    pixelRows.centred[j] = 2 * v - 1;
+    pixelRows.light[j] = (v - 0.5) * sin;
+    pixelRows.sheen[j] = 2 * v;
+    if (scorch) pixelRows.scorch[j] = ((v * height - scorch.y) / scorch.ry) ** 2;
+    for (const [x0, y0, x1] of folds) if (!(Math.abs(x1 - x0) < 0.01) && v >= y0) pixelRows.folds[j]!++;
+  }
+
+  const fineY = axisPositions(fields.fine.rows, ph);
+  const mediumY = axisPositions(fields.medium.rows, ph);
+  const crumpleY = axisPositions(fields.crumple.rows, ph);
   const shading: Shading = {
     grain: surface.grain,
     vignette: surface.vignette ?? 0,
@@ -267,51 +310,26 @@ export function paperPixels(
     scorched: scorch !== undefined,
     base: surface.base,
     scorchStrength: scorch ? scorch.strength : [0, 0, 0],
-    uTerm: new Float64Array(pw),
-    lightX: new Float64Array(pw),
-    sheenX: new Float64Array(pw),
-    scorchX: new Float64Array(pw),
-    foldsX: new Int32Array(pw),
+    columns,
+    rows: pixelRows,
+    fineT: fineY.t,
+    mediumT: mediumY.t,
+    crumpleT: crumpleY.t,
   };
-  for (let i = 0; i < pw; i++) {
-    const u = (i + 0.5) / pw;
-    shading.uTerm[i] = 2 * u - 1;
-    shading.lightX[i] = (u - 0.5) * cos;
-    shading.sheenX[i] = 5 * u;
-    if (scorch) shading.scorchX[i] = ((u * width - scorch.x) / scorch.rx) ** 2;
-    for (const [x0, , x1] of folds) if (Math.abs(x1 - x0) < 0.01 && u < x0) shading.foldsX[i]!++;
-  }
-
-  const mediumY = axisPositions(fields.medium.rows, ph);
-  const crumpleY = axisPositions(fields.crumple.rows, ph);
-  const row: RowTerms = {
-    vTerm: 0,
-    lightY: 0,
-    sheenY: 0,
-    scorchY: 0,
-    foldsY: 0,
-    fineT: 0,
-    mediumT: 0,
-    crumpleT: 0,
-    fine: new FieldRows(fields.fine, axisPositions(fields.fine.columns, pw)),
-    medium: new FieldRows(fields.medium, axisPositions(fields.medium.columns, pw)),
-    crumple: new FieldRows(fields.crumple, axisPositions(fields.crumple.columns, pw)),
-  };
+  const fine = fieldRows(fields.fine, axisPositions(fields.fine.columns, pw));
+  const medium = fieldRows(fields.medium, axisPositions(fields.medium.columns, pw));
+  const crumple = fieldRows(fields.crumple, axisPositions(fields.crumple.columns, pw));
+  const bytes = pw * (to - from) * 4;
+  const buffer = memory(bytes);
+  if (buffer.byteLength < bytes)
+    throw new RangeError(`a buffer of ${buffer.byteLength} bytes cannot hold ${bytes}`);
+  const data = new Uint8ClampedArray(buffer, 0, bytes);
+  const words = new Int32Array(buffer, 0, bytes / 4);
   for (let j = from; j < to; j++) {
-    const v = (j + 0.5) / ph;
-    row.vTerm = 2 * v - 1;
-    row.lightY = (v - 0.5) * sin;
-    row.sheenY = 2 * v;
-    row.scorchY = scorch ? ((v * height - scorch.y) / scorch.ry) ** 2 : 0;
-    row.foldsY = 0;
-    for (const [x0, y0, x1] of folds) if (!(Math.abs(x1 - x0) < 0.01) && v >= y0) row.foldsY++;
-    row.fine.at(fineY.lower[j]!, fineY.upper[j]!);
-    row.medium.at(mediumY.lower[j]!, mediumY.upper[j]!);
-    if (shading.crumple) row.crumple.at(crumpleY.lower[j]!, crumpleY.upper[j]!);
-    row.fineT = fineY.t[j]!;
-    row.mediumT = mediumY.t[j]!;
-    row.crumpleT = crumpleY.t[j]!;
-    shadeRow(words, (j - from) * pw, shading, row);
+    fine.at(fineY.lower[j]!, fineY.upper[j]!);
+    medium.at(mediumY.lower[j]!, mediumY.upper[j]!);
+    if (shading.crumple) crumple.at(crumpleY.lower[j]!, crumpleY.upper[j]!);
+    shadeRow(words, (j - from) * pw, shading, j, fine, medium, crumple);
   }
   return { width: pw, height: to - from, data };
 }

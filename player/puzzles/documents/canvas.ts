@@ -1,26 +1,20 @@
-// Drawing surfaces for the paper: a canvas of a size in pixels with its 2D context; off screen
-// where there is no page, as in the sheet worker.
+// Drawing surfaces for the paper: a canvas of a size in pixels with its 2D context.
 import type { Point } from '../../engine';
 
-export type SheetCanvas = HTMLCanvasElement | OffscreenCanvas;
-export type Context2D = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
+/** A drawn sheet: a canvas element, which the paper view shows as it is. */
+export type SheetCanvas = HTMLCanvasElement;
+export type Context2D = CanvasRenderingContext2D;
 
 export interface Surface {
   canvas: SheetCanvas;
   context: Context2D;
 }
 
-function newCanvas(width: number, height: number): SheetCanvas {
-  if (typeof document === 'undefined') return new OffscreenCanvas(width, height);
+export function newSurface(width: number, height: number): Surface {
   const canvas = document.createElement('canvas');
   canvas.width = width;
   canvas.height = height;
-  return canvas;
-}
-
-export function newSurface(width: number, height: number): Surface {
-  const canvas = newCanvas(width, height);
-  const context = canvas.getContext('2d') as Context2D | null;
+  const context = canvas.getContext('2d');
   if (!context) throw new Error('2d canvas is not available');
   return { canvas, context };
 }
@@ -33,15 +27,18 @@ export function tracePolygon(context: Context2D, points: Point[]): void {
 }
 
 /**
- * Keeps only what lies inside a closed polygon. A mask rather than a clip: an off-screen canvas
- * draws clip edges without smoothing, so the same sheet would differ on and off the page.
+ * Keeps only what lies inside a closed polygon, by erasing the rest of the canvas: the erasing
+ * touches only the pixels outside, where masking would go over every pixel of the sheet.
  */
 export function keepInside(context: Context2D, points: Point[]): void {
   context.save();
-  context.globalCompositeOperation = 'destination-in';
-  context.fillStyle = '#000';
   tracePolygon(context, points);
-  context.fill();
+  // The whole canvas, in pixels whatever the current transform; the polygon cuts a hole in it.
+  context.resetTransform();
+  context.rect(0, 0, context.canvas.width, context.canvas.height);
+  context.globalCompositeOperation = 'destination-out';
+  context.fillStyle = '#000';
+  context.fill('evenodd');
   context.restore();
 }
 

@@ -1,15 +1,16 @@
 // Rendered sheets, cached by document id and scale for the life of the page; crops cut from their
-// source. `loadDocumentCanvas` draws in the sheet worker, so the page keeps running meanwhile.
-import type { Document } from '../../engine';
+// source. `loadDocumentCanvas` has the texture computed in the texture workers, so the page keeps
+// running meanwhile, and then draws the sheet over it.
+import { sheetSize, type Document, type PixelImage } from '../../engine';
 import type { SheetCanvas } from './canvas';
-import { drawSheet, type SheetRequest } from './drawSheet';
+import { drawSheet, texturedDocument, type SheetRequest } from './drawSheet';
 import { renderDocument } from './render';
-import { drawInWorker } from './workerSheets';
+import { textureInWorkers } from './workerTextures';
 
 const wholeSheets = new Map<string, SheetCanvas>();
 /** Sources drawn on the page for their crops: without the overlay. */
 const cropSources = new Map<string, SheetCanvas>();
-/** Sheets the worker is drawing. */
+/** Sheets whose texture the workers are computing. */
 const drawing = new Map<string, Promise<SheetCanvas>>();
 
 const cacheKey = (id: string, scale: number) => `${id}@${scale}`;
@@ -39,29 +40,38 @@ function remember(cache: Map<string, SheetCanvas>, key: string, draw: () => Shee
   return canvas;
 }
 
-/** The sheet drawn on the page, at once. */
-export function documentCanvas(id: string, documents: Record<string, Document>, scale: number): SheetCanvas {
+/** The sheet, drawn on the page over `texture` where it is given, else over a texture computed here. */
+function drawOnPage(
+  id: string,
+  documents: Record<string, Document>,
+  scale: number,
+  texture?: PixelImage[],
+): SheetCanvas {
   return remember(wholeSheets, cacheKey(id, scale), () =>
-    drawSheet(requestOf(id, documents, scale), (source) =>
-      remember(cropSources, cacheKey(documents[id]!.crop!.of, scale), () =>
-        renderDocument(source, scale, false),
-      ),
+    drawSheet(
+      requestOf(id, documents, scale),
+      (source, sourceTexture) =>
+        remember(cropSources, cacheKey(documents[id]!.crop!.of, scale), () =>
+          renderDocument(source, scale, false, sourceTexture),
+        ),
+      texture,
     ),
   );
 }
 
-/** A canvas showing the worker's pixels as they are, without copying them. */
-function canvasOf(bitmap: ImageBitmap): HTMLCanvasElement {
-  const canvas = document.createElement('canvas');
-  canvas.width = bitmap.width;
-  canvas.height = bitmap.height;
-  const context = canvas.getContext('bitmaprenderer');
-  if (!context) throw new Error('bitmap canvas is not available');
-  context.transferFromImageBitmap(bitmap);
-  return canvas;
+/** The sheet drawn on the page, at once. */
+export const documentCanvas = (id: string, documents: Record<string, Document>, scale: number) =>
+  drawOnPage(id, documents, scale);
+
+/** The texture a sheet still needs: none for a sheet without one, or a crop whose source is drawn. */
+function textureToCompute({ document, source, scale }: SheetRequest) {
+  const textured = texturedDocument({ document, source, scale });
+  if (!textured.surface) return undefined;
+  if (textured !== document && cropSources.has(cacheKey(document.crop!.of, scale))) return undefined;
+  return textureInWorkers(textured.surface, sheetSize(textured), scale);
 }
 
-/** The same sheet as `documentCanvas`, drawn in the worker where the page has one. */
+/** The same sheet as `documentCanvas`, its texture computed in the workers where the page has them. */
 export async function loadDocumentCanvas(
   id: string,
   documents: Record<string, Document>,
@@ -70,11 +80,9 @@ export async function loadDocumentCanvas(
   const key = cacheKey(id, scale);
   const cached = wholeSheets.get(key) ?? drawing.get(key);
   if (cached) return cached;
-  const sheet = drawInWorker(requestOf(id, documents, scale)).then((bitmap) => {
+  const sheet = Promise.resolve(textureToCompute(requestOf(id, documents, scale))).then((texture) => {
     drawing.delete(key);
-    return remember(wholeSheets, key, () =>
-      bitmap ? canvasOf(bitmap) : documentCanvas(id, documents, scale),
-    );
+    return drawOnPage(id, documents, scale, texture);
   });
   drawing.set(key, sheet);
   return sheet;

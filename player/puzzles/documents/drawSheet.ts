@@ -1,5 +1,5 @@
-// One document's sheet at a scale, on the page or in the sheet worker: a crop is cut out of its
-// source's sheet, anything else is drawn whole.
+// One document's sheet at a scale: a crop is cut out of its source's sheet, anything else is
+// drawn whole.
 import { boundsOf, pixelSize, sheetSize, type Document, type PixelImage } from '../../engine';
 import { keepInside, newSurface, type SheetCanvas } from './canvas';
 import { renderDocument } from './render';
@@ -12,9 +12,7 @@ export interface SheetRequest {
 }
 
 /** The source's sheet without its overlay, which a crop never shows. */
-export type SourceSheet = (source: Document, scale: number, texture?: PixelImage[]) => SheetCanvas;
-
-const sourceSheet: SourceSheet = (source, scale, texture) => renderDocument(source, scale, false, texture);
+export type SourceSheet = (source: Document, texture?: PixelImage[]) => SheetCanvas;
 
 /** The document whose texture the sheet shows: a crop's source, or the document itself. */
 export const texturedDocument = ({ document, source }: SheetRequest): Document =>
@@ -40,10 +38,10 @@ function renderCrop(
 /** The sheet of a request; `texture` holds the bands of its textured document's texture, when computed already. */
 export function drawSheet(
   { document, source, scale }: SheetRequest,
-  sheetOf = sourceSheet,
+  sheetOf: SourceSheet,
   texture?: PixelImage[],
 ): SheetCanvas {
   return source && document.crop
-    ? renderCrop(document, sheetOf(source, scale, texture), sheetSize(source), scale)
+    ? renderCrop(document, sheetOf(source, texture), sheetSize(source), scale)
     : renderDocument(document, scale, true, texture);
 }

@@ -10,6 +10,7 @@ import {
 } from '../../engine';
 import { keepInside, newSurface, type Context2D, type SheetCanvas } from './canvas';
 import { drawMarks } from './marks';
+import { lendPixelMemory, returnPixelMemory } from './pixelMemory';
 
 /** A sheet without a surface. */
 export const flatPaper = '#f4f1ea';
@@ -71,9 +72,10 @@ export function renderDocument(
   if (document.surface) {
     // Pixel for pixel (putting ignores the transform), so the texture is never resampled.
     let top = 0;
-    for (const band of texture ?? [paperPixels(document.surface, w, h, scale)]) {
+    for (const band of texture ?? [paperPixels(document.surface, w, h, scale, undefined, lendPixelMemory)]) {
       context.putImageData(new ImageData(band.data, band.width, band.height), 0, top);
       top += band.height;
+      returnPixelMemory(band.data.buffer);
     }
     printedLines(context, document.surface, w, h);
   } else {

@@ -1,0 +1,93 @@
+// Paper textures computed in the texture workers: one per core, up to two, each computing half of a
+// large sheet's texture. The page then draws the sheet over the pixels, which costs it little; where
+// the page has no worker, or a worker fails, the answer is undefined and the page computes them.
+import { pixelSize, type PaperSurface, type PixelImage, type PixelRows } from '../../engine';
+import { lendPixelMemory, returnPixelMemory } from './pixelMemory';
+import type { BandReply, BandRequest } from './texture.worker';
+
+/** Below this many pixels a texture is quicker to compute whole than to share out. */
+const sharedTexturePixels = 250_000;
+
+type Answer = (band: PixelImage | undefined) => void;
+
+/** The page's workers; null once they are known to be unusable. */
+let workers: Worker[] | null | undefined;
+const waiting = new Map<number, Answer>();
+let nextId = 0;
+/** The worker that computes the next texture not shared out, so that they take turns. */
+let nextWorker = 0;
+
+function giveUp(): void {
+  workers?.forEach((worker) => worker.terminate());
+  workers = null;
+  for (const answer of waiting.values()) answer(undefined);
+  waiting.clear();
+}
+
+function startWorker(): Worker {
+  const worker = new Worker(new URL('./texture.worker.ts', import.meta.url), { type: 'module' });
+  worker.onmessage = ({ data: { id, band } }: MessageEvent<BandReply>) => {
+    waiting.get(id)?.(band);
+    waiting.delete(id);
+  };
+  // A worker that cannot load (a blocked or missing script) or crashes.
+  worker.onerror = giveUp;
+  worker.onmessageerror = giveUp;
+  return worker;
+}
+
+function textureWorkers(): Worker[] | null {
+  if (workers !== undefined) return workers;
+  if (typeof Worker === 'undefined') return (workers = null);
+  const count = Math.min(2, navigator.hardwareConcurrency || 1);
+  const started: Worker[] = [];
+  try {
+    while (started.length < count) started.push(startWorker());
+  } catch {
+    started.forEach((worker) => worker.terminate());
+    return (workers = null);
+  }
+  return (workers = started);
+}
+
+function computeBand(
+  worker: Worker,
+  surface: PaperSurface,
+  size: [number, number],
+  scale: number,
+  rows: PixelRows,
+): Promise<PixelImage | undefined> {
+  const [width] = pixelSize(...size, scale);
+  const memory = lendPixelMemory(width * (rows.to - rows.from) * 4);
+  return new Promise((answer) => {
+    const id = nextId++;
+    waiting.set(id, answer);
+    worker.postMessage({ id, surface, size, scale, rows, memory } satisfies BandRequest, [memory]);
+  });
+}
+
+/** The texture of a sheet `size` units large at `scale`, in bands from top to bottom. */
+export async function textureInWorkers(
+  surface: PaperSurface,
+  size: [number, number],
+  scale: number,
+): Promise<PixelImage[] | undefined> {
+  const pool = textureWorkers();
+  if (!pool) return undefined;
+  const [width, height] = pixelSize(...size, scale);
+  const cuts =
+    pool.length > 1 && width * height >= sharedTexturePixels
+      ? [0, Math.ceil(height / 2), height]
+      : [0, height];
+  const first = nextWorker++;
+  const bands = await Promise.all(
+    cuts
+      .slice(1)
+      .map((to, i) =>
+        computeBand(pool[(first + i) % pool.length]!, surface, size, scale, { from: cuts[i]!, to }),
+      ),
+  );
+  if (bands.every((band) => band !== undefined)) return bands;
+  bands.forEach((band) => band && returnPixelMemory(band.data.buffer));
+  return undefined;
+}
