@@ -1,10 +1,11 @@
 // Runs in Chromium: renders every bench sheet at each scale, cold and then warm, and publishes the
-// timings. On
-// the page (`?on=page`) each sheet is drawn in one task; through the worker (`?on=worker`) the time
+// timings. On the page (`?on=page`) each sheet is drawn in one task; with the texture workers
+// (`?on=workers`, or `?on=warmed-workers` after the warm-up the game runs at its start) the time
 // runs until the sheet's pixels are on a visible canvas, and the page's longest stall meanwhile is
 // the longest gap in a chain of timers that runs beside it.
 import type { SheetCanvas } from '../../player/puzzles/documents/canvas';
 import { documentCanvas, loadDocumentCanvas } from '../../player/puzzles/documents/documentCanvas';
+import { warmUpTextures } from '../../player/puzzles/documents/workerTextures';
 import { benchScales, benchSheets } from './sheets';
 
 export interface Timing {
@@ -59,9 +60,12 @@ function show(sheet: SheetCanvas): void {
   sheet.getContext('2d')!.getImageData(0, 0, 1, 1);
 }
 
-const throughWorker = new URLSearchParams(location.search).get('on') === 'worker';
-// The worker starts and loads its code before the first timing, as the page's code is loaded too.
+const on = new URLSearchParams(location.search).get('on');
+const throughWorker = on !== 'page';
+// The workers start and load their code before the first timing, as the page's code is loaded too.
 if (throughWorker) await loadDocumentCanvas('till_receipt', benchSheets, 0.125);
+// As the game does once the story or the first scene is up.
+if (on === 'warmed-workers') await warmUpTextures();
 const timings: Timing[] = [];
 // Twice: cold, then the same sheets under new names (so nothing is cached) once the code is warm.
 for (const warm of [false, true]) {

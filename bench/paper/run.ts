@@ -1,6 +1,7 @@
 // Paper rendering times: every fixture document (and a 1000 × 1500 note) drawn at scales 1 and 2
-// in Chromium, on the page and through the sheet worker, then the same sheets' texture computed in
-// Node. Run with `npm run bench:paper`; the machine's load average is printed with the figures.
+// in Chromium, on the page and over textures from the workers, then the same sheets' texture
+// computed in Node. Run with `npm run bench:paper`; the machine's load average is printed with the
+// figures.
 import { loadavg } from 'node:os';
 import { resolve } from 'node:path';
 import { createServer } from 'vite';
@@ -38,9 +39,15 @@ console.log(
     .map((load) => load.toFixed(2))
     .join(' ')}`,
 );
-const chromium: Record<'page' | 'worker', Timing[]> = { page: [], worker: [] };
+const paths = {
+  page: 'drawn on the page (texture, lines, marks, holes), until the pixels are on a visible canvas',
+  workers: 'texture from the workers, until the pixels are on a visible canvas',
+  'warmed-workers': 'texture from the workers after the warm-up the game runs at its start',
+};
+type Path = keyof typeof paths;
+const chromium: Record<Path, Timing[]> = { page: [], workers: [], 'warmed-workers': [] };
 try {
-  for (const on of ['page', 'worker'] as const) {
+  for (const on of Object.keys(paths) as Path[]) {
     // A fresh browser each time, so neither path finds the other's sheets cached or its code warm.
     const browser = await openBrowser();
     try {
@@ -52,14 +59,8 @@ try {
       chromium[on] = timings.filter(({ warm }) => !warm);
       for (const warm of [false, true]) {
         const pass = timings.filter((timing) => timing.warm === warm);
-        const when = warm ? 'again, with the code warm' : 'cold';
-        print(
-          on === 'page'
-            ? `Chromium, drawn on the page (texture, lines, marks, holes, copied to a visible canvas), ${when}:`
-            : `Chromium, drawn in the sheet workers, until the pixels are on a visible canvas, ${when}:`,
-          pass,
-          pass,
-        );
+        const when = warm ? 'again, with the code warm' : 'first';
+        print(`Chromium, ${paths[on]}, ${when}:`, pass, pass);
       }
       if (browser.problems.length > 0) console.log(browser.problems.join('\n'));
     } finally {
@@ -94,8 +95,13 @@ report(
     ...anchor,
   },
   {
-    figure: `paper: ${chromium.worker.length} sheets drawn in the worker in Chromium, cold`,
-    value: totalMs(chromium.worker),
+    figure: `paper: ${chromium.workers.length} sheets drawn over the workers' textures in Chromium, cold`,
+    value: totalMs(chromium.workers),
+    ...anchor,
+  },
+  {
+    figure: `paper: the same after the start-up warm-up`,
+    value: totalMs(chromium['warmed-workers']),
     ...anchor,
   },
 );

@@ -151,6 +151,14 @@ describe('paper in Chromium', () => {
     expect(textureWorkers()).toEqual([]);
   }, 240_000);
 
+  it('starts the texture workers in play, before any document is opened', async () => {
+    await openPlayer();
+    await show({});
+    // The warm-up waits for the page to be idle: a few seconds at most.
+    await expect.poll(() => textureWorkers().length, { timeout: 10_000 }).toBe(await workersPerPage());
+    await expect(page.locator('.paper').count()).resolves.toBe(0);
+  });
+
   it('keeps the page running while a sheet is drawn at scale 2', async () => {
     await openPlayer();
     await emulateDisplay(900, 700, 1);

@@ -176,16 +176,31 @@ const axisTerms = (pixels: number): AxisTerms => ({
   folds: new Int32Array(pixels),
 });
 
+type SurfaceNumbers = [
+  grain: number,
+  vignette: number,
+  crumple: number,
+  sheen: number,
+  /** 1 or 0 */
+  lighting: number,
+  /** 1 or 0 */
+  scorched: number,
+  baseR: number,
+  baseG: number,
+  baseB: number,
+  scorchR: number,
+  scorchG: number,
+  scorchB: number,
+];
+
 /** What every pixel of a sheet shares: its surface's numbers and its columns' terms. */
 interface Shading {
-  grain: number;
-  vignette: number;
-  crumple: number;
-  lighting: boolean;
-  sheen: number;
-  scorched: boolean;
-  base: [number, number, number];
-  scorchStrength: [number, number, number];
+  /**
+   * The surface's numbers, laid out as `SurfaceNumbers`. Kept in a typed array, so the optimized
+   * shading code meets them stored one way for every surface (a whole number as a fraction) and
+   * is never thrown away for it.
+   */
+  numbers: Float64Array;
   columns: AxisTerms;
   rows: AxisTerms;
   /** Per pixel row: where it falls between the two grid rows of each field. */
@@ -207,9 +222,9 @@ function shadeRow(
   medium: FieldRows,
   crumpleRows: FieldRows,
 ): void {
-  const { grain, vignette, crumple, lighting, sheen, scorched, columns, rows } = shading;
-  const [baseR, baseG, baseB] = shading.base;
-  const [sr, sg, sb] = shading.scorchStrength;
+  const { numbers, columns, rows } = shading;
+  const [grain, vignette, crumple, sheen, lighting, scorched, baseR, baseG, baseB, sr, sg, sb] =
+    numbers as unknown as SurfaceNumbers;
   const { centred: uTerm, light: lightX, sheen: sheenX, scorch: scorchX, folds: foldsX } = columns;
   const vTerm = rows.centred[j]!;
   const lightY = rows.light[j]!;
@@ -302,14 +317,16 @@ export function paperPixels(
   const mediumY = axisPositions(fields.medium.rows, ph);
   const crumpleY = axisPositions(fields.crumple.rows, ph);
   const shading: Shading = {
-    grain: surface.grain,
-    vignette: surface.vignette ?? 0,
-    crumple: surface.crumple ?? 0,
-    sheen: surface.sheen ?? 0,
-    lighting: surface.lighting ?? false,
-    scorched: scorch !== undefined,
-    base: surface.base,
-    scorchStrength: scorch ? scorch.strength : [0, 0, 0],
+    numbers: Float64Array.of(
+      surface.grain,
+      surface.vignette ?? 0,
+      surface.crumple ?? 0,
+      surface.sheen ?? 0,
+      surface.lighting ? 1 : 0,
+      scorch ? 1 : 0,
+      ...surface.base,
+      ...(scorch ? scorch.strength : [0, 0, 0]),
+    ),
     columns,
     rows: pixelRows,
     fineT: fineY.t,
@@ -328,7 +345,7 @@ export function paperPixels(
   for (let j = from; j < to; j++) {
     fine.at(fineY.lower[j]!, fineY.upper[j]!);
     medium.at(mediumY.lower[j]!, mediumY.upper[j]!);
-    if (shading.crumple) crumple.at(crumpleY.lower[j]!, crumpleY.upper[j]!);
+    if (surface.crumple) crumple.at(crumpleY.lower[j]!, crumpleY.upper[j]!);
     shadeRow(words, (j - from) * pw, shading, j, fine, medium, crumple);
   }
   return { width: pw, height: to - from, data };

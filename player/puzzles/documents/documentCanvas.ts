@@ -1,16 +1,16 @@
 // Rendered sheets, cached by document id and scale for the life of the page; crops cut from their
 // source. `loadDocumentCanvas` has the texture computed in the texture workers, so the page keeps
 // running meanwhile, and then draws the sheet over it.
-import { sheetSize, type Document, type PixelImage } from '../../engine';
+import { sheetSize, type Document } from '../../engine';
 import type { SheetCanvas } from './canvas';
 import { drawSheet, texturedDocument, type SheetRequest } from './drawSheet';
-import { renderDocument } from './render';
+import { beginSheet, finishSheet, putBand, renderDocument } from './render';
 import { textureInWorkers } from './workerTextures';
 
 const wholeSheets = new Map<string, SheetCanvas>();
 /** Sources drawn on the page for their crops: without the overlay. */
 const cropSources = new Map<string, SheetCanvas>();
-/** Sheets whose texture the workers are computing. */
+/** Sheets being drawn over the workers' textures. */
 const drawing = new Map<string, Promise<SheetCanvas>>();
 
 const cacheKey = (id: string, scale: number) => `${id}@${scale}`;
@@ -40,21 +40,22 @@ function remember(cache: Map<string, SheetCanvas>, key: string, draw: () => Shee
   return canvas;
 }
 
-/** The sheet, drawn on the page over `texture` where it is given, else over a texture computed here. */
+/** The sheet, drawn on the page at once; where its textured sheet is `drawn` already, cut or taken from it. */
 function drawOnPage(
   id: string,
   documents: Record<string, Document>,
   scale: number,
-  texture?: PixelImage[],
+  drawn?: SheetCanvas,
 ): SheetCanvas {
   return remember(wholeSheets, cacheKey(id, scale), () =>
-    drawSheet(
-      requestOf(id, documents, scale),
-      (source, sourceTexture) =>
-        remember(cropSources, cacheKey(documents[id]!.crop!.of, scale), () =>
-          renderDocument(source, scale, false, sourceTexture),
-        ),
-      texture,
+    drawSheet(requestOf(id, documents, scale), (textured, whole) =>
+      whole
+        ? (drawn ?? renderDocument(textured, scale, true))
+        : remember(
+            cropSources,
+            cacheKey(documents[id]!.crop!.of, scale),
+            () => drawn ?? renderDocument(textured, scale, false),
+          ),
     ),
   );
 }
@@ -63,15 +64,41 @@ function drawOnPage(
 export const documentCanvas = (id: string, documents: Record<string, Document>, scale: number) =>
   drawOnPage(id, documents, scale);
 
-/** The texture a sheet still needs: none for a sheet without one, or a crop whose source is drawn. */
-function textureToCompute({ document, source, scale }: SheetRequest) {
-  const textured = texturedDocument({ document, source, scale });
-  if (!textured.surface) return undefined;
-  if (textured !== document && cropSources.has(cacheKey(document.crop!.of, scale))) return undefined;
-  return textureInWorkers(textured.surface, sheetSize(textured), scale);
+/** Lets the page run between two pieces of a sheet, so that a large one never holds it up for long. */
+const nextTurn = () => new Promise<void>((turn) => setTimeout(turn));
+
+/**
+ * A textured sheet drawn over its texture from the workers, a band per turn as the bands come;
+ * undefined where the page has no workers or a band could not be computed.
+ */
+async function drawOverWorkerTexture(
+  textured: Document,
+  scale: number,
+  whole: boolean,
+): Promise<SheetCanvas | undefined> {
+  const bands = textureInWorkers(textured.surface!, sheetSize(textured), scale);
+  if (!bands) return undefined;
+  const sheet = beginSheet(textured, scale);
+  for (const band of bands) {
+    const pixels = await band;
+    if (!pixels) return undefined;
+    putBand(sheet, pixels);
+    await nextTurn();
+  }
+  return finishSheet(sheet, whole);
 }
 
-/** The same sheet as `documentCanvas`, its texture computed in the workers where the page has them. */
+/** The textured sheet a request still needs drawn: none without a texture, or for a crop whose source is drawn. */
+function texturedToDraw(request: SheetRequest): Document | undefined {
+  const textured = texturedDocument(request);
+  if (!textured.surface) return undefined;
+  if (textured !== request.document && cropSources.has(cacheKey(request.document.crop!.of, request.scale))) {
+    return undefined;
+  }
+  return textured;
+}
+
+/** The same sheet as `documentCanvas`, over a texture computed in the workers where the page has them. */
 export async function loadDocumentCanvas(
   id: string,
   documents: Record<string, Document>,
@@ -80,9 +107,15 @@ export async function loadDocumentCanvas(
   const key = cacheKey(id, scale);
   const cached = wholeSheets.get(key) ?? drawing.get(key);
   if (cached) return cached;
-  const sheet = Promise.resolve(textureToCompute(requestOf(id, documents, scale))).then((texture) => {
+  const request = requestOf(id, documents, scale);
+  const textured = texturedToDraw(request);
+  const sheet = (
+    textured
+      ? drawOverWorkerTexture(textured, scale, textured === request.document)
+      : Promise.resolve(undefined)
+  ).then((drawn) => {
     drawing.delete(key);
-    return drawOnPage(id, documents, scale, texture);
+    return drawOnPage(id, documents, scale, drawn);
   });
   drawing.set(key, sheet);
   return sheet;

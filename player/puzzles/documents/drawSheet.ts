@@ -1,8 +1,7 @@
 // One document's sheet at a scale: a crop is cut out of its source's sheet, anything else is
 // drawn whole.
-import { boundsOf, pixelSize, sheetSize, type Document, type PixelImage } from '../../engine';
+import { boundsOf, pixelSize, sheetSize, type Document } from '../../engine';
 import { keepInside, newSurface, type SheetCanvas } from './canvas';
-import { renderDocument } from './render';
 
 export interface SheetRequest {
   document: Document;
@@ -11,8 +10,8 @@ export interface SheetRequest {
   scale: number;
 }
 
-/** The source's sheet without its overlay, which a crop never shows. */
-export type SourceSheet = (source: Document, texture?: PixelImage[]) => SheetCanvas;
+/** The sheet of a request's textured document; `whole` is false for a crop's source, whose overlay a crop never shows. */
+export type TexturedSheet = (textured: Document, whole: boolean) => SheetCanvas;
 
 /** The document whose texture the sheet shows: a crop's source, or the document itself. */
 export const texturedDocument = ({ document, source }: SheetRequest): Document =>
@@ -35,13 +34,12 @@ function renderCrop(
   return canvas;
 }
 
-/** The sheet of a request; `texture` holds the bands of its textured document's texture, when computed already. */
+/** The sheet of a request: a crop cut from its source's sheet, or the textured sheet itself. */
 export function drawSheet(
   { document, source, scale }: SheetRequest,
-  sheetOf: SourceSheet,
-  texture?: PixelImage[],
+  texturedSheet: TexturedSheet,
 ): SheetCanvas {
   return source && document.crop
-    ? renderCrop(document, sheetOf(source, texture), sheetSize(source), scale)
-    : renderDocument(document, scale, true, texture);
+    ? renderCrop(document, texturedSheet(source, false), sheetSize(source), scale)
+    : texturedSheet(document, true);
 }

@@ -4,4 +4,5 @@ export { default as DocumentViewer } from './DocumentViewer.vue';
 export { documentCanvas } from './documentCanvas';
 export { renderDocument } from './render';
 export { paperTexture } from './texture';
+export { warmUpTextures } from './workerTextures';
 export { documentIdOf, drawingScale, drawingScales, fitFactor, shrinkToFit } from './layout';

@@ -55,28 +55,39 @@ function printedLines(context: Context2D, surface: PaperSurface, w: number, h: n
   }
 }
 
-/**
- * Draws the sheet at `scale`; `whole` adds the overlay marks that crops of it never show. The
- * texture is computed here unless its bands (top to bottom) were computed elsewhere.
- */
-export function renderDocument(
-  document: Document,
-  scale: number,
-  whole: boolean,
-  texture?: PixelImage[],
-): SheetCanvas {
+/** A sheet being drawn: its texture is put on band by band, top to bottom, before it is finished. */
+export interface SheetInProgress {
+  document: Document;
+  scale: number;
+  canvas: SheetCanvas;
+  context: Context2D;
+  /** The first pixel row no band has covered yet. */
+  nextRow: number;
+}
+
+export function beginSheet(document: Document, scale: number): SheetInProgress {
   const [w, h] = sheetSize(document);
   const { canvas, context } = newSurface(...pixelSize(w, h, scale));
-  const { points, holes } = outlineOf(document);
   context.scale(scale, scale);
+  return { document, scale, canvas, context, nextRow: 0 };
+}
+
+/** Puts the next band of texture on the sheet, pixel for pixel, so the texture is never resampled. */
+export function putBand(sheet: SheetInProgress, band: PixelImage): void {
+  // Putting ignores the transform.
+  sheet.context.putImageData(new ImageData(band.data, band.width, band.height), 0, sheet.nextRow);
+  sheet.nextRow += band.height;
+  returnPixelMemory(band.data.buffer);
+}
+
+/** Prints, marks, cuts and punches the sheet; `whole` adds the overlay marks that crops of it never show. */
+export function finishSheet(
+  { document, scale, canvas, context }: SheetInProgress,
+  whole: boolean,
+): SheetCanvas {
+  const [w, h] = sheetSize(document);
+  const { points, holes } = outlineOf(document);
   if (document.surface) {
-    // Pixel for pixel (putting ignores the transform), so the texture is never resampled.
-    let top = 0;
-    for (const band of texture ?? [paperPixels(document.surface, w, h, scale, undefined, lendPixelMemory)]) {
-      context.putImageData(new ImageData(band.data, band.width, band.height), 0, top);
-      top += band.height;
-      returnPixelMemory(band.data.buffer);
-    }
     printedLines(context, document.surface, w, h);
   } else {
     context.fillStyle = flatPaper;
@@ -93,4 +104,14 @@ export function renderDocument(
     context.fill();
   }
   return canvas;
+}
+
+/** The whole sheet at `scale` at once, its texture computed here. */
+export function renderDocument(document: Document, scale: number, whole: boolean): SheetCanvas {
+  const sheet = beginSheet(document, scale);
+  if (document.surface) {
+    const [w, h] = sheetSize(document);
+    putBand(sheet, paperPixels(document.surface, w, h, scale, undefined, lendPixelMemory));
+  }
+  return finishSheet(sheet, whole);
 }

@@ -1,7 +1,15 @@
 // Paper textures computed in the texture workers: one per core, up to two, each computing half of a
 // large sheet's texture. The page then draws the sheet over the pixels, which costs it little; where
 // the page has no worker, or a worker fails, the answer is undefined and the page computes them.
-import { pixelSize, type PaperSurface, type PixelImage, type PixelRows } from '../../engine';
+import {
+  foldAcross,
+  foldDown,
+  pixelSize,
+  squaredPaper,
+  type PaperSurface,
+  type PixelImage,
+  type PixelRows,
+} from '../../engine';
 import { lendPixelMemory, returnPixelMemory } from './pixelMemory';
 import type { BandReply, BandRequest } from './texture.worker';
 
@@ -66,12 +74,15 @@ function computeBand(
   });
 }
 
-/** The texture of a sheet `size` units large at `scale`, in bands from top to bottom. */
-export async function textureInWorkers(
+/**
+ * The texture of a sheet `size` units large at `scale`, as bands from top to bottom, each coming
+ * when computed (undefined where it could not be); undefined where the page has no workers.
+ */
+export function textureInWorkers(
   surface: PaperSurface,
   size: [number, number],
   scale: number,
-): Promise<PixelImage[] | undefined> {
+): Promise<PixelImage | undefined>[] | undefined {
   const pool = textureWorkers();
   if (!pool) return undefined;
   const [width, height] = pixelSize(...size, scale);
@@ -80,14 +91,45 @@ export async function textureInWorkers(
       ? [0, Math.ceil(height / 2), height]
       : [0, height];
   const first = nextWorker++;
-  const bands = await Promise.all(
-    cuts
-      .slice(1)
-      .map((to, i) =>
-        computeBand(pool[(first + i) % pool.length]!, surface, size, scale, { from: cuts[i]!, to }),
-      ),
-  );
-  if (bands.every((band) => band !== undefined)) return bands;
-  bands.forEach((band) => band && returnPixelMemory(band.data.buffer));
-  return undefined;
+  return cuts
+    .slice(1)
+    .map((to, i) =>
+      computeBand(pool[(first + i) % pool.length]!, surface, size, scale, { from: cuts[i]!, to }),
+    );
+}
+
+/** A full-size sheet with every effect, so that the warm-up runs all of the texture code. */
+const warmUpSheet: { surface: PaperSurface; size: [number, number] } = {
+  surface: {
+    ...squaredPaper(1, 1000),
+    vignette: 0.2,
+    sheen: 10,
+    scorch: { x: 500, y: 750, rx: 300, ry: 200, strength: [0.05, 0.12, 0.24] },
+    folds: [foldAcross, foldDown],
+  },
+  size: [1000, 1500],
+};
+/** Fewer rounds leave the first document noticeably slower (measured with `npm run bench:paper`). */
+const warmUpRounds = 3;
+let warmUp: Promise<void> | undefined;
+
+async function computeWarmUp(): Promise<void> {
+  await new Promise<void>((idle) => {
+    if (typeof requestIdleCallback === 'function') requestIdleCallback(() => idle(), { timeout: 3000 });
+    else setTimeout(idle, 1000);
+  });
+  for (let round = 0; round < warmUpRounds; round++) {
+    const bands = await Promise.all(textureInWorkers(warmUpSheet.surface, warmUpSheet.size, 1) ?? []);
+    bands.forEach((band) => band && returnPixelMemory(band.data.buffer));
+  }
+}
+
+/**
+ * Once the page is idle, has the workers compute a few textures nobody sees: the script engine
+ * optimizes its code only after running it a while, and cold, the first note opened would take
+ * three times as long. Asked again, it gives the same warm-up.
+ */
+export function warmUpTextures(): Promise<void> {
+  warmUp ??= computeWarmUp();
+  return warmUp;
 }
