@@ -91,7 +91,7 @@ const en = {
     'To make the game forget everything, delete its folder under ~/.local/share and its folder under ~/.cache; in the browser, clear this site’s data.',
   'privacy.site_heading': 'What this web site keeps',
   'privacy.site_text':
-    'This site sets no cookies and loads nothing from other servers: its fonts and pictures come from here. It keeps two things in your browser: the language you last chose, so that the pages open in it next time, and, only if you agree in the banner, a count of your visits. Neither is ever sent anywhere.',
+    'This site sets no cookies and loads nothing from other servers: its fonts and pictures come from here. It keeps three things in your browser: the language you last chose, so that the pages open in it next time; your answer in the banner, so that it asks only once; and, only if you agree there, a count of your visits. None of them is ever sent anywhere.',
   'privacy.links_heading': 'Links that leave the game',
   'privacy.links_text':
     'The privacy and terms links in the game’s settings, and a store page if you choose to rate the game, open in your own web browser. What happens there is up to that site.',
@@ -220,7 +220,7 @@ const de: Record<TextKey, string> = {
     'Damit das Spiel alles vergisst, lösch seinen Ordner unter ~/.local/share und seinen Ordner unter ~/.cache; im Browser löschst du die Website-Daten dieser Seite.',
   'privacy.site_heading': 'Was diese Website speichert',
   'privacy.site_text':
-    'Diese Website setzt keine Cookies und lädt nichts von fremden Servern: Schriften und Bilder kommen von hier. In deinem Browser merkt sie sich zwei Dinge: die zuletzt gewählte Sprache, damit die Seiten beim nächsten Mal darin öffnen, und, nur wenn du im Hinweis zustimmst, die Zahl deiner Besuche. Beides wird nirgendwohin gesendet.',
+    'Diese Website setzt keine Cookies und lädt nichts von fremden Servern: Schriften und Bilder kommen von hier. In deinem Browser merkt sie sich drei Dinge: die zuletzt gewählte Sprache, damit die Seiten beim nächsten Mal darin öffnen; deine Antwort im Hinweis, damit er nur einmal fragt; und, nur wenn du dort zustimmst, die Zahl deiner Besuche. Nichts davon wird irgendwohin gesendet.',
   'privacy.links_heading': 'Links, die aus dem Spiel hinausführen',
   'privacy.links_text':
     'Die Links zu Datenschutz und Nutzungsbedingungen in den Einstellungen des Spiels und eine Store-Seite, falls du das Spiel bewerten möchtest, öffnen sich in deinem eigenen Browser. Was dort geschieht, liegt bei der jeweiligen Seite.',
@@ -345,7 +345,7 @@ const ru: Record<TextKey, string> = {
     'Чтобы игра всё забыла, удалите её папки в ~/.local/share и в ~/.cache; в браузере очистите данные этого сайта.',
   'privacy.site_heading': 'Что хранит этот сайт',
   'privacy.site_text':
-    'Этот сайт не ставит файлы cookie и ничего не загружает с чужих серверов: шрифты и картинки идут отсюда. В вашем браузере он запоминает две вещи: язык, который вы выбрали последним, чтобы страницы открывались на нём и в следующий раз, и — только если вы согласитесь в окошке — число ваших посещений. Ни то ни другое никуда не отправляется.',
+    'Этот сайт не ставит файлы cookie и ничего не загружает с чужих серверов: шрифты и картинки идут отсюда. В вашем браузере он запоминает три вещи: язык, который вы выбрали последним, чтобы страницы открывались на нём и в следующий раз; ваш ответ в окошке, чтобы оно спрашивало только один раз; и — только если вы там согласитесь — число ваших посещений. Ничто из этого никуда не отправляется.',
   'privacy.links_heading': 'Ссылки, ведущие из игры',
   'privacy.links_text':
     'Ссылки на политику конфиденциальности и условия в настройках игры, а также страница магазина, если вы решите оценить игру, открываются в вашем собственном браузере. Что происходит там, зависит от того сайта.',

@@ -97,6 +97,29 @@ describe('the site pages', () => {
     },
   );
 
+  it.each([
+    ['declined', 'decline', null],
+    ['accepted', 'accept', '2'],
+  ])(
+    'asks for consent once: %s, the banner stays away and the visits are counted only if agreed',
+    async (_, choice, visits) => {
+      browser = await openBrowser();
+      const { page, problems } = browser;
+      const banner = page.locator('#consent');
+      await page.goto(`${server.origin}/`);
+      await banner.waitFor();
+      await banner.locator(`[data-consent="${choice}"]`).click();
+      await expect(banner.isHidden()).resolves.toBe(true);
+
+      await page.goto(`${server.origin}/privacy/`);
+      await page.goto(`${server.origin}/`);
+      await page.locator('main').waitFor();
+      await expect(banner.isHidden()).resolves.toBe(true);
+      expect(await page.evaluate(() => localStorage.getItem('wendel.site.visits'))).toBe(visits);
+      expect(problems).toEqual([]);
+    },
+  );
+
   it("follows the browser's language on a first visit and remembers a language chosen later", async () => {
     browser = await openBrowser({ locale: 'ru-RU' });
     const { page, problems } = browser;
