@@ -71,7 +71,7 @@ export default defineConfig({
     }),
     mainModuleSize,
   ],
-  // The paper's sheet worker is a module of its own, named like every other asset.
+  // The paper's texture worker is a module of its own, named like every other asset.
   worker: {
     format: 'es',
     rolldownOptions: {

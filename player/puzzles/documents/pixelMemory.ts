@@ -1,6 +1,6 @@
 // Texture memory kept from one sheet for the next. Fresh memory is slow to fill the first time
-// (every page of it faults in), and a large sheet's texture is megabytes, so each realm (the page,
-// each sheet worker) keeps its last few buffers and writes the next texture into one of them.
+// (every page of it faults in), and a large sheet's texture is megabytes, so the page keeps its last
+// few buffers and lends them to the texture workers, or its own texture code, to fill again.
 import type { PixelMemory } from '../../engine';
 
 const kept = 2;
