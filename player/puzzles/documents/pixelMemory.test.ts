@@ -1,7 +1,8 @@
 // Texture memory lent again: the smallest kept buffer that holds a texture, and only a few kept.
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import type * as PixelMemory from './pixelMemory';
 
-let memory: typeof import('./pixelMemory');
+let memory: typeof PixelMemory;
 beforeEach(async () => {
   vi.resetModules();
   memory = await import('./pixelMemory');
