@@ -127,6 +127,7 @@ describe('puzzles in the desktop shell', () => {
         `return document.querySelector('.paper[data-doc="pad_note"]:not([data-pending]) canvas')?.width > 300 || undefined`,
       ),
     );
+    await writeFile(join(screenshots, 'paper.png'), await game.session.screenshot());
     // The page's workers keep their answers to themselves: another, from the same script, shows it computes.
     const reply = await game.session.execute<{ size?: number[]; failed?: string }>(
       `const script = performance.getEntriesByType('resource').map((entry) => entry.name).find((name) => name.includes('texture.worker'));
