@@ -43,8 +43,8 @@ export interface NoiseField {
   drawRow(row: number, values: Float64Array): void;
 }
 
-// The texture's objects are built whole, as literals: their layout never changes afterwards, so
-// the optimized texture code is not thrown away when the next sheet builds its own.
+// The texture's objects are built whole, as literals, not by classes whose fields are first defined
+// empty and then set: each change of an object's layout throws away optimized code relying on it.
 
 /** A field whose first value the generator `start` is about to give. */
 function noiseField(columns: number, rows: number, start: Random): NoiseField {
