@@ -269,9 +269,16 @@ describe('paper in Chromium', () => {
     const next = viewer.locator('[data-action="next-page"]');
     await expect(number.textContent()).resolves.toBe('1 / 3');
     await expect(previous.isDisabled()).resolves.toBe(true);
+    // The next page is drawn out of sight before it is turned to.
+    await rendered();
+    const upcoming = viewer.locator('.paper[data-doc="till_receipt"][aria-hidden="true"]');
+    await expect(upcoming.locator('canvas').count()).resolves.toBe(1);
+    await expect(upcoming.locator('.page.waiting').count()).resolves.toBe(0);
     await page.keyboard.press('ArrowRight');
     await expect(number.textContent()).resolves.toBe('2 / 3');
-    await expect(viewer.locator('.paper').getAttribute('data-doc')).resolves.toBe('till_receipt');
+    await expect(viewer.locator('.paper:not([aria-hidden])').getAttribute('data-doc')).resolves.toBe(
+      'till_receipt',
+    );
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
     await expect(number.textContent()).resolves.toBe('3 / 3');
@@ -307,7 +314,9 @@ describe('paper in Chromium', () => {
       await withItems(['papers'], 'papers');
       for (const [index, id] of ids.entries()) {
         await rendered();
-        await expect(page.locator('.viewer .paper').getAttribute('data-doc')).resolves.toBe(id);
+        await expect(
+          page.locator('.viewer .paper:not([aria-hidden])').getAttribute('data-doc'),
+        ).resolves.toBe(id);
         await page.screenshot({
           path: join(screenshots, `${size.width}x${size.height}-${index + 1}-${id}.png`),
         });

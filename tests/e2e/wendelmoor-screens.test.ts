@@ -94,7 +94,9 @@ describe('Wendelmoor screenshots', () => {
     });
     const systemFaces: string[] = [];
     for (const [index, id] of ids.entries()) {
-      await expect(page.locator('.viewer .paper').getAttribute('data-doc')).resolves.toBe(id);
+      await expect(page.locator('.viewer .paper:not([aria-hidden])').getAttribute('data-doc')).resolves.toBe(
+        id,
+      );
       await shoot(page, resolve(screenshots, 'documents', `${String(index + 1).padStart(2, '0')}-${id}.png`));
       systemFaces.push(...(await systemFaceTexts(page)).map((found) => `${id}: ${found}`));
       await page.keyboard.press('ArrowRight');
