@@ -43,7 +43,9 @@ const decodeScript = `
     done({ error: video.error && video.error.code, refused: refused ?? null, width: video.videoWidth, height: video.videoHeight, brightness });
   };
   video.addEventListener('error', finish);
-  video.addEventListener('timeupdate', () => { if (video.currentTime > 0.5) { video.pause(); finish(); } });
+  // under load the desktop's player can move the clock on before it reports the picture's size:
+  // a film whose frames never come runs into the test's time limit instead
+  video.addEventListener('timeupdate', () => { if (video.currentTime > 0.5 && video.videoWidth > 0) { video.pause(); finish(); } });
   video.src = source;
   document.body.appendChild(video);
   // a fresh desktop profile scans its media plugins on the first film, and a slow scan can turn that
