@@ -33,7 +33,14 @@ const recordFile = join(here, 'rendered.json');
 interface Views {
   scenes: Record<
     string,
-    { room: string; size: [number, number]; camera: unknown; hotspots: Record<string, unknown> }
+    {
+      room: string;
+      /** Other rooms seen through an open door, so their changes show in this view's pictures too. */
+      sees?: string[];
+      size: [number, number];
+      camera: unknown;
+      hotspots: Record<string, unknown>;
+    }
   >;
   transitions: [string, string, number[][]][];
   overlays: Record<string, { scene: string; hide: string; rect: [number, number, number, number] }>;
@@ -65,6 +72,11 @@ const shared = [
   'rooms/shell.py',
 ];
 const roomFile = (scene: string) => `rooms/${views.scenes[scene]?.room}.py`;
+/** A job's model files plus the rooms its scenes see through doors, each added once. */
+function withSeen(files: string[], scenes: string[]): string[] {
+  const seen = scenes.flatMap((scene) => views.scenes[scene]?.sees ?? []).map((room) => `rooms/${room}.py`);
+  return [...files, ...new Set(seen.filter((file) => !files.includes(file)))];
+}
 
 const filmSize: [number, number] = [540, 720];
 /** "eevee" (the full evening light) or "solid" (Blender's workbench shading, minutes for the whole set). */
@@ -100,7 +112,7 @@ function plan(work: string): Job[] {
         hotspots: view.hotspots,
         camera: view.camera,
       },
-      files: [roomFile(scene), 'shapes.ts', 'trace.ts'],
+      files: withSeen([roomFile(scene), 'shapes.ts', 'trace.ts'], [scene]),
       output: shapesFile + '#' + scene,
       finish: (raw) => {
         shapes[scene] = shapesFromMask(raw, raw.replace(/\.png$/, '.json'));
@@ -111,7 +123,7 @@ function plan(work: string): Job[] {
       id: `still ${scene}`,
       kind: 'still',
       blender: { view: scene, size, samples: stillSamples, camera: view.camera },
-      files: [roomFile(scene)],
+      files: withSeen([roomFile(scene)], [scene]),
       output: join(assets, 'scenes', `${scene}.webp`),
       finish: (raw) => webp(raw, join(assets, 'scenes', `${scene}.webp`), 80),
     });
@@ -138,7 +150,7 @@ function plan(work: string): Job[] {
         camera: view.camera,
         border: overlay.rect,
       },
-      files: [roomFile(overlay.scene)],
+      files: withSeen([roomFile(overlay.scene)], [overlay.scene]),
       output: join(assets, 'overlays', `${name}.webp`),
       finish: (raw) =>
         webp(raw, join(assets, 'overlays', `${name}.webp`), 85, ['-crop', ...crop.map(String)]),
@@ -170,9 +182,10 @@ function plan(work: string): Job[] {
   });
   // a film's path starts or ends at its views' cameras, so a moved camera makes it stale too
   const camera = (scene: string) => JSON.stringify(views.scenes[scene]?.camera);
-  const films: [string, string[], number][] = [
-    ['wake_up', ['rooms/living.py', 'paths.py', camera('living')], 2 * fps],
-    ['ending', ['rooms/hall.py', 'paths.py', camera('hall_sideboard')], 2 * fps],
+  // a film's inputs, its length and the views it starts or ends at
+  const films: [string, string[], number, string[]][] = [
+    ['wake_up', ['rooms/living.py', 'paths.py', camera('living')], 2 * fps, ['living']],
+    ['ending', ['rooms/hall.py', 'paths.py', camera('hall_sideboard')], 2 * fps, ['hall_sideboard']],
   ];
   for (const [a, b, via] of views.transitions) {
     for (const [from, to] of [
@@ -183,16 +196,20 @@ function plan(work: string): Job[] {
         `${from}-${to}`,
         [roomFile(from), roomFile(to), 'paths.py', JSON.stringify(via), camera(from), camera(to)],
         1.5 * fps,
+        [from, to],
       ]);
     }
   }
-  for (const [film, inputs, frames] of films) {
+  for (const [film, inputs, frames, scenes] of films) {
     const out = join(assets, 'video', `${film}.mp4`);
     jobs.push({
       id: `film ${film}`,
       kind: 'film',
       blender: { film, frames, size: filmSize, samples: 2, inputs },
-      files: inputs.filter((f) => f.endsWith('.py')),
+      files: withSeen(
+        inputs.filter((f) => f.endsWith('.py')),
+        scenes,
+      ),
       output: out,
       finish: (raw) => encodeFilm(raw, out),
     });

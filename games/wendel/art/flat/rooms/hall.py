@@ -47,20 +47,22 @@ def coats():
     ball("hall/hats/cap", 0.1, (5.05, 6.5, 2.05), "fabric:#2a4a6a", scale=(1.2, 1, 0.6))
     ball("hall/hats/beanie", 0.09, (5.05, 6.95, 2.05), "fabric:#c8a030", scale=(1, 1, 1))
     lathe("hall/hats/sunhat", [(0.0, 0), (0.2, 0), (0.2, 0.01), (0.09, 0.02), (0.08, 0.1), (0.0, 0.11)], (5.05, 7.35, 2.045), "fabric:#d8c090")
-    # coats hanging from the hooks, left to right as seen from the door
+    # coats hanging from the hooks, left to right as seen from the door; the rail's outer hook stays
+    # free so the puffer hangs clear of the way out past the door
     puffer = "fabric:#2e3a30"
-    box("hall/puffer", (0.22, 0.48, 0.75), (5.0, 7.55, 0.95), puffer, bevel=0.1)
+    box("hall/puffer", (0.22, 0.46, 0.75), (5.0, 7.25, 0.95), puffer, bevel=0.1)
     for k in range(4):
-        box("hall/puffer/quilt", (0.23, 0.5, 0.03), (5.0, 7.55, 1.05 + k * 0.16), "fabric:#263026", bevel=0.014)
-    box("hall/blue_jacket", (0.16, 0.42, 0.7), (5.04, 7.06, 0.98), "fabric:#2a4a8a", bevel=0.05)
-    box("hall/plaid", (0.08, 0.5, 0.08), (5.02, 6.82, 1.6), "fabric:#a83a2a", bevel=0.03)
+        box("hall/puffer/quilt", (0.23, 0.48, 0.03), (5.0, 7.25, 1.05 + k * 0.16), "fabric:#263026", bevel=0.014)
+    box("hall/blue_jacket", (0.16, 0.42, 0.7), (5.04, 6.82, 0.98), "fabric:#2a4a8a", bevel=0.05)
+    box("hall/plaid", (0.08, 0.5, 0.08), (5.02, 6.58, 1.6), "fabric:#a83a2a", bevel=0.03)
     for k in range(3):
-        box("hall/plaid/end", (0.05, 0.1 + 0.05 * k, 0.6), (5.02, 6.65 + 0.14 * k, 1.0), "fabric:#a83a2a" if k != 1 else "fabric:#2a5a3a", bevel=0.02)
-    box("hall/tote", (0.06, 0.34, 0.38), (5.07, 6.55, 1.2), "fabric:#e6dcc4", bevel=0.015)
-    tube("hall/tote/strap", [(5.08, 6.42, 1.58), (5.06, 6.5, 1.72), (5.08, 6.6, 1.58)], 0.01, "fabric:#e6dcc4")
-    card("hall/tote/letter", (0.16, 0.14), (5.03, 6.58, 1.6), "paper:#fbfbfb", rot=(90, 0, 100))
-    box("hall/crossbody", (0.06, 0.2, 0.16), (5.07, 6.28, 1.3), "rubber:#6a3a22", bevel=0.02)
-    tube("hall/crossbody/strap", [(5.08, 6.2, 1.44), (5.05, 6.28, 1.72), (5.08, 6.36, 1.44)], 0.006, "rubber:#4a2a18")
+        box("hall/plaid/end", (0.05, 0.1 + 0.05 * k, 0.6), (5.02, 6.41 + 0.14 * k, 1.0), "fabric:#a83a2a" if k != 1 else "fabric:#2a5a3a", bevel=0.02)
+    box("hall/tote", (0.06, 0.32, 0.38), (5.07, 6.3, 1.2), "fabric:#e6dcc4", bevel=0.015)
+    tube("hall/tote/strap", [(5.08, 6.17, 1.58), (5.06, 6.25, 1.72), (5.08, 6.35, 1.58)], 0.01, "fabric:#e6dcc4")
+    card("hall/tote/letter", (0.16, 0.14), (5.03, 6.33, 1.6), "paper:#fbfbfb", rot=(90, 0, 100))
+    # the small bag waits on the bench, its strap slack beside it
+    box("hall/crossbody", (0.06, 0.2, 0.16), (5.02, 6.98, 0.47), "rubber:#6a3a22", bevel=0.02, rot=(0, 0, -15))
+    tube("hall/crossbody/strap", [(5.04, 6.9, 0.6), (5.0, 6.84, 0.48), (4.94, 6.95, 0.48), (5.0, 7.08, 0.6)], 0.006, "rubber:#4a2a18")
     # bench with the backpack and bags below
     box("hall/bench", (0.4, 1.4, 0.05), (5.0, 6.9, 0.42), "wood:#b88a58", bevel=0.01)
     for y in (6.25, 7.55):
