@@ -12,4 +12,5 @@ if [ ! "$bare" -nt bench/bare-webview.c ]; then
   # shellcheck disable=SC2046 # pkg-config prints several flags
   cc -O2 -Wall -Wextra -o "$bare" bench/bare-webview.c $(pkg-config --cflags --libs webkit2gtk-4.1)
 fi
-exec node_modules/.bin/tsx bench/shell-startup.ts
+. scripts/node-path
+exec tsx bench/shell-startup.ts
