@@ -173,8 +173,9 @@ int open_window(lumo::AppContext& context, const Options& options) {
     // Step 6: the window and its event loop on this, the main thread.
     const auto status = lumo::run_window(context, launch);
     if (!status) abort_run(status.error().message);
-    server.stop();
+    // The saves before the server: however long its connections take to close, they are on disk.
     context.run_exit_hooks();
+    server.stop();
     return *status;
 }
 

@@ -1,5 +1,6 @@
 // The pause menu in the real desktop executable under a virtual display: Quit ends the process with
-// status 0 after the last writes reach the store file, and full screen toggles the window.
+// status 0 after the last writes reach the store file, and full screen toggles the window. The end of
+// the session (a stop signal, the display gone) ends it the same way.
 import { chmod, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -57,6 +58,36 @@ async function pauseInPlay(opened: DesktopShell): Promise<void> {
 const click = (opened: DesktopShell, selector: string) =>
   opened.session.execute(`document.querySelector(arguments[0]).click();`, selector);
 
+/**
+ * Starts the shell through a wrapper that the driver runs in place of the executable, so that the
+ * shell's process id and, once it has ended, its exit status can be read.
+ */
+async function launchRecorded(): Promise<{
+  opened: DesktopShell;
+  pid: () => Promise<number>;
+  status: () => Promise<string>;
+}> {
+  scratch = await mkdtemp(join(tmpdir(), 'wendelmoor-end-'));
+  const statusFile = join(scratch, 'status');
+  const pidFile = join(scratch, 'pid');
+  const wrapper = join(scratch, 'wendelmoor');
+  await writeFile(
+    wrapper,
+    '#!/bin/sh\n"$LUMO_REAL_SHELL" "$@" &\necho $! > "$LUMO_SHELL_PID"\nwait $!\necho $? > "$LUMO_EXIT_STATUS"\n',
+  );
+  await chmod(wrapper, 0o755);
+  const opened = await launch({
+    binary: wrapper,
+    env: { LUMO_REAL_SHELL: shellExecutable, LUMO_EXIT_STATUS: statusFile, LUMO_SHELL_PID: pidFile },
+  });
+  const written = (file: string) =>
+    waitFor(file, async () => {
+      const text = await readFile(file, 'utf8').catch(() => '');
+      return text.trim() === '' ? undefined : text.trim();
+    });
+  return { opened, pid: async () => Number(await written(pidFile)), status: () => written(statusFile) };
+}
+
 describe('the pause menu in the desktop shell', () => {
   it('toggles the window in and out of full screen', async () => {
     const opened = await launch({ windowManager: true });
@@ -78,16 +109,7 @@ describe('the pause menu in the desktop shell', () => {
   });
 
   it('Quit ends the process with status 0, the last save and settings on disk', async () => {
-    scratch = await mkdtemp(join(tmpdir(), 'wendelmoor-quit-'));
-    const statusFile = join(scratch, 'status');
-    const wrapper = join(scratch, 'wendelmoor');
-    // Started by the driver in place of the executable, so the exit status can be read afterwards.
-    await writeFile(wrapper, '#!/bin/sh\n"$LUMO_REAL_SHELL" "$@"\necho $? > "$LUMO_EXIT_STATUS"\n');
-    await chmod(wrapper, 0o755);
-    const opened = await launch({
-      binary: wrapper,
-      env: { LUMO_REAL_SHELL: shellExecutable, LUMO_EXIT_STATUS: statusFile },
-    });
+    const { opened, status: exitStatus } = await launchRecorded();
     const appId = await opened.invoke<string>('plugin:app|identifier');
     await pauseInPlay(opened);
 
@@ -106,11 +128,7 @@ describe('the pause menu in the desktop shell', () => {
       )
       .catch(() => undefined);
 
-    const status = await waitFor('the exit status', async () => {
-      const text = await readFile(statusFile, 'utf8').catch(() => '');
-      return text.trim() === '' ? undefined : text.trim();
-    });
-    expect(status).toBe('0');
+    expect(await exitStatus()).toBe('0');
 
     const stored = JSON.parse(await readFile(join(opened.dataHome, appId, 'game.json'), 'utf8')) as Record<
       string,
@@ -120,4 +138,38 @@ describe('the pause menu in the desktop shell', () => {
     expect(save.state?.flags).toContain('coat_searched');
     expect(JSON.parse(stored['fixture.settings'] ?? '{}')).toMatchObject({ theme: 'light' });
   });
+});
+
+describe('the end of the session in the desktop shell', () => {
+  const records = (opened: DesktopShell, appId: string) =>
+    readFile(join(opened.dataHome, appId, 'game.json'), 'utf8').then(
+      (text) => JSON.parse(text) as Record<string, string>,
+    );
+
+  it.each(['SIGTERM', 'SIGINT', 'SIGHUP', 'the display gone'] as const)(
+    '%s ends it as Quit does: status 0, the last save and a pending change on disk',
+    async (end) => {
+      const { opened, pid, status } = await launchRecorded();
+      const appId = await opened.invoke<string>('plugin:app|identifier');
+      await pauseInPlay(opened);
+      await waitFor("the last action's save", async () => {
+        const save = JSON.parse((await records(opened, appId).catch(() => ({})))['fixture.save'] ?? '{}') as {
+          state?: { flags: string[] };
+        };
+        return save.state?.flags.includes('coat_searched') ? true : undefined;
+      });
+      // Set but not yet saved: only the shell's exit saves can put it on disk.
+      await opened.invoke('plugin:store|set', { store: 'game.json', key: 'fixture.tips', value: '["zoom"]' });
+
+      if (end === 'the display gone') await opened.endDisplay();
+      else process.kill(await pid(), end);
+
+      expect(await status()).toBe('0');
+      const stored = await records(opened, appId);
+      expect(stored['fixture.tips']).toBe('["zoom"]');
+      expect(JSON.parse(stored['fixture.save'] ?? '{}')).toMatchObject({
+        state: { flags: expect.arrayContaining(['coat_searched']) },
+      });
+    },
+  );
 });

@@ -30,6 +30,8 @@ export interface DesktopShell {
   invoke<T = unknown>(cmd: string, args?: Record<string, unknown>): Promise<T>;
   /** Ends the executable and starts it again in a new session, on the same data folder. */
   restart(): Promise<void>;
+  /** Ends the virtual display under the window, as when the X server goes away. */
+  endDisplay(): Promise<void>;
   stop(): Promise<void>;
 }
 
@@ -121,6 +123,9 @@ export async function launchDesktopShell(options: LaunchOptions = {}): Promise<D
         // The shell ends with its window, so the driver may answer that the window is already gone.
         await shell.session.close().catch(() => undefined);
         Object.assign(shell, await openWindow());
+      },
+      endDisplay: async () => {
+        await display?.stop();
       },
       stop,
     };

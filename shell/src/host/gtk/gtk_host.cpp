@@ -15,6 +15,7 @@
 #include "lumo/dispatcher.hpp"
 #include "lumo/log.hpp"
 #include "message_gate.hpp"
+#include "session_end.hpp"
 
 namespace lumo::gtk {
 
@@ -389,6 +390,7 @@ int GtkHost::run() {
     gtk_widget_show_all(GTK_WIDGET(impl.window.get()));
     webkit_web_view_load_uri(impl.view.get(), impl.launch.start_url.c_str());
     if (impl.window_open) {
+        const StopSignals stop_signals([this] { exit(0); });
         impl.loop_running = true;
         gtk_main();
         impl.loop_running = false;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "gtk_host.hpp"
+#include "lumo/app_context.hpp"
 #include "lumo/config.hpp"
+#include "session_end.hpp"
 
 namespace lumo {
 
@@ -12,6 +14,7 @@ Result<int> run_window(AppContext& context, const WindowLaunch& launch) {
     const auto name = std::string(config::product_name);
     g_set_application_name(name.c_str());
     if (!gtk_init_check(nullptr, nullptr)) return fail(ErrorCode::host, "cannot open the display");
+    gtk::on_display_lost([&context] { context.run_exit_hooks(); });
     try {
         gtk::GtkHost host(context, launch);
         return host.run();
