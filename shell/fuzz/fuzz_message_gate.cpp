@@ -17,9 +17,15 @@ struct Window {
     std::unique_ptr<lumo::AppContext> context = lumo::testing::make_context(folder.path());
     lumo::testing::FakeHost host;
     lumo::CommandDispatcher dispatcher{*context, host};
-    lumo::gtk::MessageGate gate{"http://127.0.0.1:4321", "/game/index.html"};
+    lumo::gtk::MessageGate gate = player_document();
     std::string secret =
-        std::get<lumo::gtk::MessageGate::Handshake>(*gate.accept(page, R"({"handshake":true})")).secret;
+        std::get<lumo::gtk::MessageGate::Handshake>(*gate.accept(R"({"handshake":true})")).secret;
+
+    static lumo::gtk::MessageGate player_document() {
+        lumo::gtk::MessageGate gate{"http://127.0.0.1:4321", "/game/index.html"};
+        gate.new_load(page);
+        return gate;
+    }
 };
 
 }  // namespace
@@ -31,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + window.secret.size())) {
         text.replace(at, 1, window.secret);
     }
-    auto outcome = window.gate.accept(page, text);
+    auto outcome = window.gate.accept(text);
     if (!outcome) return 0;
     if (const auto* command = std::get_if<lumo::gtk::MessageGate::Command>(&*outcome)) {
         // Only commands that touch nothing outside the process: the store is the fuzzer's own folder.

@@ -15,27 +15,29 @@
   var stringify = JSON.stringify;
   var parse = JSON.parse;
 
-  var secret = post(stringify({ handshake: true }));
-  var listeners = new Map();
-  var nextListener = 1;
-
   function asError(reason) {
     return reason instanceof Error ? reason : new Error(String(reason));
   }
+
+  function rethrow(reason) {
+    throw asError(reason);
+  }
+
+  // A refused handshake makes every call reject: a refusal is never an answer.
+  var secret = post(stringify({ handshake: true })).then(undefined, rethrow);
+  // Each call reports the refusal; the page need not call at all.
+  secret.catch(function () {});
+  var listeners = new Map();
+  var nextListener = 1;
 
   function invoke(cmd, args) {
     if (typeof cmd !== 'string') return Promise.reject(new Error('command name must be a string'));
     return secret.then(function (key) {
       var message = stringify({ secret: key, cmd: cmd, args: args === undefined ? {} : args });
-      return post(message).then(
-        function (answer) {
-          return answer === undefined || answer === null ? null : parse(answer);
-        },
-        function (reason) {
-          throw asError(reason);
-        },
-      );
-    }, asError);
+      return post(message).then(function (answer) {
+        return answer === undefined || answer === null ? null : parse(answer);
+      }, rethrow);
+    });
   }
 
   function listen(event, handler) {

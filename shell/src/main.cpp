@@ -27,7 +27,11 @@
 
 namespace {
 
+// --help and --version print instead of starting.
+enum class Notice { none, usage, version };
+
 struct Options {
+    Notice notice = Notice::none;
     bool serve = false;
     std::uint16_t port = 0;
     // From --automation on, what WebKitWebDriver passes when it starts the game as its browser.
@@ -54,6 +58,14 @@ lumo::Result<Options> parse_options(int argc, char** argv) {
             options.automation_args.assign(argv + i, argv + argc);
             break;
         }
+        if (arg == "--help" || arg == "-h") {
+            options.notice = Notice::usage;
+            return options;
+        }
+        if (arg == "--version") {
+            options.notice = Notice::version;
+            return options;
+        }
         if (arg == "--serve") {
             options.serve = true;
         } else if (arg == "--port") {
@@ -74,6 +86,27 @@ lumo::Result<Options> parse_options(int argc, char** argv) {
         return lumo::fail(lumo::ErrorCode::invalid_argument, "--automation needs the window, not --serve");
     }
     return options;
+}
+
+constexpr std::string_view usage_line = "usage: wendelmoor [--serve] [--port N] [--automation ...]\n";
+
+constexpr std::string_view usage_text =
+    "\n"
+    "Opens the game window. The game is served to it on 127.0.0.1 from the executable itself.\n"
+    "\n"
+    "  --serve       serve the web player on 127.0.0.1 without a window, until stopped\n"
+    "  --port N      the port to serve on (default: a free one)\n"
+    "  --automation  for WebKitWebDriver: the arguments from here on go to the web view\n"
+    "  -h, --help    print this help and exit\n"
+    "  --version     print the version and exit\n";
+
+int print_notice(Notice notice) {
+    if (notice == Notice::usage) {
+        std::cout << usage_line << usage_text;
+    } else {
+        std::cout << lumo::config::product_name << ' ' << lumo::config::version << '\n';
+    }
+    return std::cout.flush() ? 0 : 1;
 }
 
 [[noreturn]] void abort_run(const std::string& reason) {
@@ -185,10 +218,10 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // a page closing a connection mid-answer must not end the shell
     const auto options = parse_options(argc, argv);
     if (!options) {
-        std::cerr << "wendelmoor: " << options.error().message << '\n'
-                  << "usage: wendelmoor [--serve] [--port N] [--automation ...]\n";
+        std::cerr << "wendelmoor: " << options.error().message << '\n' << usage_line;
         return 2;
     }
+    if (options->notice != Notice::none) return print_notice(options->notice);
     auto context = build_context(register_plugins());
     if (options->serve) return serve(*context, options->port);
     return open_window(*context, *options);

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "lumo/config.hpp"
+
 #include "raw_http.hpp"
 #include "test_context.hpp"
 
@@ -20,16 +22,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A child process with its standard output and error in a pipe.
+// Which of the child's streams the pipe carries; the other goes to the test's own.
+enum class Streams { output_and_errors, output_only };
+
+// A child process with its standard output (and error) in a pipe.
 class Process {
   public:
-    explicit Process(const std::vector<std::string>& argv) {
+    explicit Process(const std::vector<std::string>& argv, Streams streams = Streams::output_and_errors) {
         int pipe_fds[2];
         EXPECT_EQ(::pipe(pipe_fds), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDERR_FILENO);
+        if (streams == Streams::output_and_errors)
+            posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
         std::vector<char*> args;
         for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -129,6 +135,35 @@ TEST(Executable, ArgumentErrorsAreClearAndOpenNothing) {
         Process run(argv);
         EXPECT_EQ(run.read_line(), "wendelmoor: " + c.message) << c.message;
         EXPECT_EQ(run.finish(), 2) << c.message;
+    }
+}
+
+TEST(Executable, PrintsUsageOrVersionOnStandardOutputAndStartsNothing) {
+    const std::string usage = "usage: wendelmoor [--serve] [--port N] [--automation ...]";
+    const std::string version =
+        std::string(lumo::config::product_name) + " " + std::string(lumo::config::version);
+    struct Case {
+        std::vector<std::string> args;
+        std::string first_line;
+    };
+    const Case cases[] = {
+        {{"--help"}, usage},
+        {{"-h"}, usage},
+        {{"--serve", "--help"}, usage},
+        {{"--version"}, version},
+        {{"--version", "--serve"}, version},
+        {{"--version", "--unknown"}, version},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv{LUMO_EXECUTABLE};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        Process run(argv, Streams::output_only);
+        const auto line = run.read_line();
+        EXPECT_EQ(line, c.first_line) << c.args.front();
+        // A shell that started instead would not end by itself: the destructor kills it.
+        if (line == c.first_line) {
+            EXPECT_EQ(run.finish(), 0) << c.args.front();
+        }
     }
 }
 

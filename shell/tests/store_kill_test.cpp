@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lumo/store.hpp"
 #include "test_context.hpp"
 
 extern char** environ;
@@ -90,6 +91,15 @@ TEST(StoreUnderKill, NeverLosesAnAcknowledgedSave) {
     }
     std::printf("%d kills, %d lost\n", kills, lost);
     EXPECT_EQ(lost, 0);
+
+    // What the killed saves left behind goes when the store next opens.
+    ASSERT_TRUE(lumo::Store::open(file));
+    int temporary = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with("game.json.tmp-")) ++temporary;
+    }
+    std::printf("%d temporary files left\n", temporary);
+    EXPECT_EQ(temporary, 0);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -88,9 +91,9 @@ TEST(Store, SavesAtomicallyByReplacingTheFile) {
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     // A new file was renamed over the old one rather than the old one rewritten in place, and no
-    // temporary file stays behind.
+    // temporary file stays behind; the lock file stays for the next save.
     EXPECT_NE(before.st_ino, after.st_ino);
-    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"game.json"});
+    EXPECT_EQ(names_in(folder.path()), (std::vector<std::string>{"game.json", "game.json.lock"}));
     EXPECT_EQ(nlohmann::json::parse(read(file)), (nlohmann::json{{"old", "record"}, {"new", "record"}}));
 }
 
@@ -100,12 +103,12 @@ TEST(Store, AFailedSaveReportsItKeepsTheChangesAndLeavesNoTemporaryFile) {
     auto store = Store::open(file);
     ASSERT_TRUE(store);
     store->set("record", "value");
-    fs::create_directory(file);  // the file's place is taken: the final rename fails
+    fs::create_directory(file);  // the file's place is taken: neither read again nor replaced
     const auto saved = store->save();
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().code, lumo::ErrorCode::io);
     EXPECT_TRUE(store->has_pending_changes());
-    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"game.json"});
+    EXPECT_EQ(names_in(folder.path()), (std::vector<std::string>{"game.json", "game.json.lock"}));
     EXPECT_TRUE(fs::is_directory(file));
 
     // A data folder that cannot be created.
@@ -176,6 +179,126 @@ TEST(Store, ReloadDropsUnsavedChanges) {
     ASSERT_TRUE(store->reload());
     EXPECT_EQ(store->keys(), std::vector<std::string>{"kept"});
     EXPECT_FALSE(store->has_pending_changes());
+}
+
+// Two copies of one store file, as two running copies of the game hold them: each step is
+// "<copy> <operation> [key] [value]", copy A or B, operation set, erase, clear or save.
+TEST(Store, CopiesSharingAFileKeepEachOthersSaves) {
+    struct Case {
+        std::string_view name;
+        std::string_view initial;
+        std::vector<std::string_view> steps;
+        nlohmann::json expected;
+    };
+    const Case cases[] = {
+        {"progress and a setting",
+         R"({})",
+         {"A set save 1", "B set settings dark", "A save", "B save"},
+         {{"save", "1"}, {"settings", "dark"}}},
+        {"a deletion survives the other's save",
+         R"({"save": "0", "tips": "[]"})",
+         {"A erase save", "B set tips [1]", "A save", "B save"},
+         {{"tips", "[1]"}}},
+        {"the same key: the last save wins",
+         R"({"save": "0"})",
+         {"A set save 1", "B set save 2", "A save", "B save"},
+         {{"save", "2"}}},
+        {"a key set again after its deletion",
+         R"({"save": "0"})",
+         {"B set save 2", "A erase save", "A save", "B save"},
+         {{"save", "2"}}},
+        {"a clear deletes only the keys its copy knew",
+         R"({"save": "0"})",
+         {"B set tips [1]", "B save", "A clear", "A save"},
+         {{"tips", "[1]"}}},
+        {"an unchanged copy writes nothing of its own",
+         R"({"save": "0"})",
+         {"B set save 3", "B save", "A save"},
+         {{"save", "3"}}},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const fs::path file = folder.path() / "game.json";
+        write(file, c.initial);
+        auto a = Store::open(file);
+        auto b = Store::open(file);
+        ASSERT_TRUE(a && b) << c.name;
+        for (const auto step : c.steps) {
+            std::istringstream words{std::string(step)};
+            std::string copy, operation, key, value;
+            words >> copy >> operation >> key >> value;
+            Store& store = copy == "A" ? *a : *b;
+            if (operation == "set") {
+                store.set(key, value);
+            } else if (operation == "erase") {
+                EXPECT_TRUE(store.erase(key)) << c.name << ": " << step;
+            } else if (operation == "clear") {
+                store.clear();
+            } else {
+                ASSERT_TRUE(store.save()) << c.name << ": " << step;
+            }
+        }
+        EXPECT_EQ(nlohmann::json::parse(read(file)), c.expected) << c.name;
+    }
+}
+
+TEST(Store, ASaveTakesInWhatOtherCopiesSaved) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "game.json";
+    auto a = Store::open(file);
+    auto b = Store::open(file);
+    ASSERT_TRUE(a && b);
+    b->set("wendel.settings", "light");
+    ASSERT_TRUE(b->save());
+    a->set("wendel.save", "1");
+    ASSERT_TRUE(a->save());
+    EXPECT_EQ(a->get("wendel.settings"), nlohmann::json("light"));
+    EXPECT_FALSE(a->has_pending_changes());
+}
+
+TEST(Store, OpeningRemovesOnlyItsOwnStaleTemporaryFiles) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "game.json";
+    write(file, R"({"wendel.save": "1"})");
+    const std::vector<std::string> stale{"game.json.tmp-4242-0", "game.json.tmp-17-311"};
+    const std::vector<std::string> kept{
+        "game.json",        "game.json.malformed-1", "game.json.tmp-",
+        "game.json.tmp-12", "game.json.tmp-1-2-3",   "game.json.tmp-x-1",
+        "game.json.tmp-1-", "other.json.tmp-1-0",    "game.jsonx.tmp-1-0",
+        "notes.txt",
+    };
+    for (const auto& name : stale) write(folder.path() / name, std::string(1024, 'x'));
+    for (const auto& name : kept) {
+        if (name != "game.json") write(folder.path() / name, "keep");
+    }
+    fs::create_directory(folder.path() / "game.json.tmp-5-5");  // not a file this store wrote
+
+    auto store = Store::open(file);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->get("wendel.save"), nlohmann::json("1"));
+    auto expected = kept;
+    expected.push_back("game.json.lock");
+    expected.push_back("game.json.tmp-5-5");
+    std::ranges::sort(expected);
+    EXPECT_EQ(names_in(folder.path()), expected);
+}
+
+TEST(Store, OpeningLeavesTemporaryFilesAloneWhileAnotherCopyIsSaving) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "game.json";
+    const fs::path in_flight = folder.path() / "game.json.tmp-4242-0";
+    write(in_flight, "{}");
+    {
+        // Another copy between taking the lock and renaming its temporary file.
+        const int lock = ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(lock, 0);
+        ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        EXPECT_TRUE(Store::open(file));
+        EXPECT_TRUE(fs::exists(in_flight));
+        ::close(lock);
+    }
+    EXPECT_TRUE(Store::open(file));
+    EXPECT_FALSE(fs::exists(in_flight));
 }
 
 TEST(UserDataFolder, FollowsTheXdgRules) {

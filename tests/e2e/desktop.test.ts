@@ -268,6 +268,50 @@ describe('the desktop shell', () => {
     expect(await shell.session.execute('return window.isNativeShell')).toBe(true);
   });
 
+  it('gives a site page no channel, even after it takes the player page address with pushState', async () => {
+    const appId = await shell.invoke<string>('plugin:app|identifier');
+    const storeFile = join(shell.dataHome, appId, 'game.json');
+    await shell.invoke('plugin:store|set', {
+      store: 'game.json',
+      key: 'wendel.save',
+      value: '{"kept":true}',
+    });
+    await shell.invoke('plugin:store|save', { store: 'game.json' });
+    const storedSave = async () =>
+      (JSON.parse(await readFile(storeFile, 'utf8')) as Record<string, unknown>)['wendel.save'];
+    expect(await storedSave()).toBe('{"kept":true}');
+
+    await shell.session.navigate(`${shell.origin}/legal/`);
+    const attack = await shell.session.execute<Record<string, string>>(
+      `history.pushState(null, '', '/game/index.html');
+       const lumo = window.webkit.messageHandlers.lumo;
+       const post = (message) => lumo.postMessage(JSON.stringify(message))
+         .then((answer) => 'answered ' + answer, (error) => String(error));
+       return post({ handshake: true }).then(async (handshake) => {
+         const secret = handshake.startsWith('answered ') ? handshake.slice(9) : '';
+         const args = { store: 'game.json', key: 'wendel.save', value: 'overwritten' };
+         return {
+           address: location.pathname,
+           handshake,
+           set: await post({ secret, cmd: 'plugin:store|set', args }),
+           save: await post({ secret, cmd: 'plugin:store|save', args: { store: 'game.json' } }),
+           bridge: await window.__LUMO_BRIDGE__.invoke('plugin:store|save', { store: 'game.json' })
+             .then(() => 'resolved', (error) => String(error)),
+         };
+       });`,
+    );
+    expect(attack.address).toBe('/game/index.html');
+    for (const step of ['handshake', 'set', 'save', 'bridge']) {
+      expect(attack[step], step).toMatch(/refused/);
+    }
+    expect(await storedSave()).toBe('{"kept":true}');
+
+    await shell.session.navigate(`${shell.origin}/game/index.html`);
+    expect(await shell.invoke('plugin:store|get', { store: 'game.json', key: 'wendel.save' })).toBe(
+      '{"kept":true}',
+    );
+  });
+
   // Last: it ends the application.
   it('writes pending store changes when the window closes', async () => {
     await shell.invoke('plugin:store|set', { store: 'game.json', key: 'wendel.tips', value: '["zoom"]' });

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,14 @@ Result<std::filesystem::path> user_data_folder(std::string_view app_id);
 // a crash leaves either the old or the new file, never half of one.
 Result<void> write_file_atomically(const std::filesystem::path& file, std::string_view content);
 
+// One copy of a store file. Several copies, in this process or in other running copies of the game, may
+// share the file: each save takes a lock on "<name>.lock" beside it, reads the file again and writes it
+// back with only this copy's own changes and deletions applied, so no copy undoes another's saves.
 class Store {
   public:
     // Reads the file: a missing file gives an empty store; a file that is not one JSON object is moved
-    // aside (to "<name>.malformed-<n>") and an empty store opened in its place.
+    // aside (to "<name>.malformed-<n>") and an empty store opened in its place. Temporary files that
+    // saves killed half-way left beside it are removed first, unless another copy is saving just then.
     static Result<Store> open(std::filesystem::path file);
 
     std::optional<nlohmann::json> get(std::string_view key) const;
@@ -43,16 +48,19 @@ class Store {
 
     // Reads the file again, dropping unsaved changes.
     Result<void> reload();
-    // Writes the file (atomically) and clears the pending flag.
+    // Under the lock: reads the file, applies this copy's changes since its last save or reload, writes
+    // the result atomically and takes it as this copy's entries. A failure keeps the changes pending.
     Result<void> save();
-    bool has_pending_changes() const { return m_pending; }
+    bool has_pending_changes() const { return !m_changed.empty() || !m_deleted.empty(); }
 
   private:
     explicit Store(std::filesystem::path file) : m_file(std::move(file)) {}
 
     std::filesystem::path m_file;
     nlohmann::ordered_json m_entries = nlohmann::ordered_json::object();
-    bool m_pending = false;
+    // Keys this copy set or deleted since its last save or reload; a key is in at most one of them.
+    std::set<std::string, std::less<>> m_changed;
+    std::set<std::string, std::less<>> m_deleted;
 };
 
 // The stores of one data folder, by file name, each loaded on first use and kept for the application's

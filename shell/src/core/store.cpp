@@ -1,6 +1,7 @@
 #include "lumo/store.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "lumo/log.hpp"
 
@@ -97,6 +99,80 @@ Result<std::optional<nlohmann::ordered_json>> read_store_file(const fs::path& fi
     return std::optional(std::move(parsed));
 }
 
+// Temporary files are "<store name>.tmp-<process id>-<counter>".
+constexpr std::string_view temporary_marker = ".tmp-";
+
+bool is_temporary_of(std::string_view name, std::string_view store_name) {
+    if (!name.starts_with(store_name) || !name.substr(store_name.size()).starts_with(temporary_marker))
+        return false;
+    const auto numbers = name.substr(store_name.size() + temporary_marker.size());
+    const auto dash = numbers.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && digits(numbers.substr(0, dash)) &&
+           digits(numbers.substr(dash + 1));
+}
+
+// The lock every copy of the game takes on "<store name>.lock" to save. It is never removed: a copy
+// that opened it just before would lock a file nobody else sees. The kernel releases it when the holder
+// dies.
+class StoreLock {
+  public:
+    // nullopt when `wait` is false and another copy holds the lock.
+    static Result<std::optional<StoreLock>> take(const fs::path& store_file, bool wait) {
+        std::error_code error;
+        fs::create_directories(store_file.parent_path(), error);
+        const std::string path = store_file.string() + ".lock";
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) return fail(ErrorCode::io, "cannot open the lock " + path + ": " + errno_text());
+        while (::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+            if (errno == EINTR) continue;
+            const int reason = errno;
+            ::close(fd);
+            if (reason == EWOULDBLOCK) return std::optional<StoreLock>{};
+            return fail(ErrorCode::io, "cannot lock " + path + ": " + std::strerror(reason));
+        }
+        return std::optional(StoreLock(fd));
+    }
+
+    StoreLock(StoreLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    StoreLock& operator=(StoreLock&&) = delete;
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    ~StoreLock() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+  private:
+    explicit StoreLock(int fd) : m_fd(fd) {}
+    int m_fd;
+};
+
+// Removes what saves killed half-way left behind. Every save writes its temporary file under the lock,
+// so while this copy holds it no temporary file is in use; when another copy holds it, the files wait
+// for the next start.
+void remove_stale_temporaries(const fs::path& file) {
+    const std::string store_name = file.filename().string();
+    std::vector<fs::path> stale;
+    std::error_code error;
+    for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code type_error;
+        if (it->symlink_status(type_error).type() == fs::file_type::regular &&
+            is_temporary_of(it->path().filename().string(), store_name)) {
+            stale.push_back(it->path());
+        }
+    }
+    if (stale.empty()) return;
+    const auto lock = StoreLock::take(file, false);
+    if (!lock || !*lock) return;
+    std::size_t removed = 0;
+    for (const auto& path : stale) removed += ::unlink(path.c_str()) == 0 ? 1 : 0;
+    log(LogLevel::info,
+        "removed " + std::to_string(removed) + " temporary files of unfinished saves of " + file.string());
+}
+
 }  // namespace
 
 Result<fs::path> user_data_folder(std::string_view app_id) {
@@ -118,8 +194,8 @@ Result<void> write_file_atomically(const fs::path& file, std::string_view conten
 
     // Unique per process and call; O_EXCL refuses anything already there.
     static std::atomic<unsigned> counter = 0;
-    const std::string temporary = (folder / (file.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                                             "-" + std::to_string(counter++)))
+    const std::string temporary = (folder / (file.filename().string() + std::string(temporary_marker) +
+                                             std::to_string(::getpid()) + "-" + std::to_string(counter++)))
                                       .string();
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -146,6 +222,7 @@ Result<void> write_file_atomically(const fs::path& file, std::string_view conten
 }
 
 Result<Store> Store::open(fs::path file) {
+    remove_stale_temporaries(file);
     Store store(std::move(file));
     if (auto loaded = store.reload(); !loaded) return std::unexpected(loaded.error());
     return store;
@@ -158,8 +235,9 @@ std::optional<nlohmann::json> Store::get(std::string_view key) const {
 }
 
 void Store::set(std::string key, nlohmann::json value) {
+    m_deleted.erase(key);
+    m_changed.insert(key);
     m_entries[std::move(key)] = nlohmann::ordered_json(value);
-    m_pending = true;
 }
 
 bool Store::has(std::string_view key) const { return m_entries.contains(key); }
@@ -168,13 +246,14 @@ bool Store::erase(std::string_view key) {
     const auto it = m_entries.find(key);
     if (it == m_entries.end()) return false;
     m_entries.erase(it);
-    m_pending = true;
+    if (const auto changed = m_changed.find(key); changed != m_changed.end()) m_changed.erase(changed);
+    m_deleted.emplace(key);
     return true;
 }
 
+// Deletes the keys this copy knows; what another copy adds meanwhile stays.
 void Store::clear() {
-    if (!m_entries.empty()) m_pending = true;
-    m_entries = nlohmann::ordered_json::object();
+    for (const auto& key : keys()) erase(key);
 }
 
 std::vector<std::string> Store::keys() const {
@@ -193,15 +272,28 @@ Result<void> Store::reload() {
     auto read = read_store_file(m_file);
     if (!read) return std::unexpected(read.error());
     m_entries = read->value_or(nlohmann::ordered_json::object());
-    m_pending = false;
+    m_changed.clear();
+    m_deleted.clear();
     return {};
 }
 
 Result<void> Store::save() {
+    const auto lock = StoreLock::take(m_file, true);
+    if (!lock) return std::unexpected(lock.error());
+    auto on_disk = read_store_file(m_file);
+    if (!on_disk) return std::unexpected(on_disk.error());
+    // A file gone or malformed (moved aside by now) leaves this copy's entries as the base.
+    auto merged = std::move(*on_disk).value_or(m_entries);
+    for (const auto& key : m_deleted) merged.erase(key);
+    for (const auto& [key, value] : m_entries.items()) {
+        if (m_changed.contains(key)) merged[key] = value;
+    }
     const std::string text =
-        m_entries.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+        merged.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     if (auto written = write_file_atomically(m_file, text); !written) return written;
-    m_pending = false;
+    m_entries = std::move(merged);
+    m_changed.clear();
+    m_deleted.clear();
     return {};
 }
 

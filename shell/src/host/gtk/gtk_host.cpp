@@ -271,8 +271,7 @@ void GtkHost::Impl::receive(JSCValue* value, WebKitScriptMessageReply* reply) {
         return;
     }
     GCharPtr text(jsc_value_to_string(value));
-    const char* uri = webkit_web_view_get_uri(view.get());
-    auto outcome = gate.accept(uri ? uri : "", text.get());
+    auto outcome = gate.accept(text.get());
     if (!outcome) {
         log(LogLevel::warn, outcome.error().message);
         answer->error(outcome.error().message);
@@ -335,11 +334,13 @@ gboolean GtkHost::Impl::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* d
     return static_cast<Impl*>(self)->decide(decision, type);
 }
 
-void GtkHost::Impl::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+void GtkHost::Impl::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
     if (event != WEBKIT_LOAD_COMMITTED) return;
     // A new document: its bridge asks for a fresh secret, and what the last page registered is void.
+    // Its address now, after redirects, is the one it was loaded from; later changes are its own doing.
     auto& impl = *static_cast<Impl*>(self);
-    impl.gate.new_load();
+    const char* uri = webkit_web_view_get_uri(view);
+    impl.gate.new_load(uri ? uri : "");
     impl.context.page_loaded(config::main_window.label);
 }
 

@@ -59,13 +59,18 @@ bool MessageGate::is_player_page(std::string_view page_uri) const {
                                      path == m_player_path.substr(0, m_player_path.size() - index.size()));
 }
 
-void MessageGate::new_load() {
+void MessageGate::new_load(std::string_view page_uri) {
+    m_player_document = is_player_page(page_uri);
     m_secret.reset();
-    m_handed_out = false;
+    m_handshake_spent = false;
 }
 
-Result<MessageGate::Outcome> MessageGate::accept(std::string_view page_uri, std::string_view text) {
-    if (!is_player_page(page_uri)) return refuse("message refused: the page is not the player page");
+Result<MessageGate::Outcome> MessageGate::accept(std::string_view text) {
+    if (!m_player_document) {
+        // Whatever this document asked, its one handshake is gone.
+        m_handshake_spent = true;
+        return refuse("message refused: the page is not the player page");
+    }
     if (text.size() > max_message_bytes) {
         return fail(ErrorCode::invalid_argument,
                     "message refused: larger than " + std::to_string(max_message_bytes) + " bytes");
@@ -84,8 +89,8 @@ Result<MessageGate::Outcome> MessageGate::accept(std::string_view page_uri, std:
     }
 
     if (message.contains("handshake")) {
-        if (m_handed_out) return refuse("message refused: the channel is already open");
-        m_handed_out = true;
+        if (m_handshake_spent) return refuse("message refused: the channel is already open");
+        m_handshake_spent = true;
         m_secret = random_secret();
         return Handshake{*m_secret};
     }

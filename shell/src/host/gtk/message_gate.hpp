@@ -18,8 +18,10 @@ std::optional<std::string> url_origin(std::string_view url);
 // True when `url` lies on `origin` (compared exactly, as written).
 bool is_on_origin(std::string_view url, std::string_view origin);
 
-// Checks each message of the page against the player page's address and a per-load secret. The other
-// pages of the asset origin (the public site's) get no channel.
+// Checks each message of the page against the right of the current document and a per-load secret.
+// Only a document committed at the player page's address gets the channel; the other pages of the asset
+// origin (the public site's) get none, whatever address they later give themselves with the History
+// interface, which changes the web view's address without a new document.
 //
 // Wire format (JSON text): {"handshake": true} asks for the secret of the current load, which is handed
 // out once, to the first asker: the bridge, which runs before any script of the page.
@@ -40,19 +42,20 @@ class MessageGate {
     // `origin`: "http://127.0.0.1:<port>"; `player_path`: the player page's path, "/game/index.html".
     MessageGate(std::string origin, std::string player_path);
 
-    // A new document was committed in the top frame: the old secret is void, a new one may be asked for.
-    void new_load();
+    // A new document was committed in the top frame at `page_uri`: the old secret is void, and whether
+    // the document may ask for a new one is decided here, for the document's life.
+    void new_load(std::string_view page_uri);
 
-    // `page_uri` is the web view's address when the message arrived.
-    Result<Outcome> accept(std::string_view page_uri, std::string_view text);
+    Result<Outcome> accept(std::string_view text);
 
   private:
     bool is_player_page(std::string_view page_uri) const;
 
     std::string m_origin;
     std::string m_player_path;
+    bool m_player_document = false;       // until a document is committed, nothing is
     std::optional<std::string> m_secret;  // handed out for the current load
-    bool m_handed_out = false;
+    bool m_handshake_spent = false;
 };
 
 // 32 random bytes from the kernel, as 64 hexadecimal digits.

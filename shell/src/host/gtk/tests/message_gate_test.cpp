@@ -43,36 +43,73 @@ std::string command(std::string_view secret, std::string_view cmd,
 
 const std::string handshake = R"({"handshake": true})";
 
+// A gate whose window has just committed a document at `uri`.
+MessageGate gate_at(std::string_view uri) {
+    MessageGate gate{std::string(origin), "/game/index.html"};
+    gate.new_load(uri);
+    return gate;
+}
+
 std::string open_channel(MessageGate& gate) {
-    auto outcome = gate.accept(page, handshake);
+    auto outcome = gate.accept(handshake);
     EXPECT_TRUE(outcome.has_value());
-    return std::get<MessageGate::Handshake>(*outcome).secret;
+    return outcome ? std::get<MessageGate::Handshake>(*outcome).secret : std::string();
 }
 
 TEST(MessageGate, HandsTheSecretOutOncePerLoad) {
-    MessageGate gate{std::string(origin), "/game/index.html"};
+    auto gate = gate_at(page);
     const auto secret = open_channel(gate);
     EXPECT_EQ(secret.size(), 64u);
 
-    const auto again = gate.accept(page, handshake);
+    const auto again = gate.accept(handshake);
     ASSERT_FALSE(again.has_value());
     EXPECT_EQ(again.error().code, ErrorCode::not_allowed);
 
-    gate.new_load();
+    gate.new_load(page);
     EXPECT_NE(open_channel(gate), secret);
+}
+
+TEST(MessageGate, RefusesEverythingBeforeTheFirstDocument) {
+    MessageGate gate{std::string(origin), "/game/index.html"};
+    const auto outcome = gate.accept(handshake);
+    ASSERT_FALSE(outcome.has_value());
+    EXPECT_EQ(outcome.error().code, ErrorCode::not_allowed);
+}
+
+// A site page that gives itself the player's address with history.pushState or replaceState stays the
+// document it was committed as: no new commit, no new right.
+TEST(MessageGate, KeepsTheRightDecidedWhenTheDocumentWasCommitted) {
+    auto gate = gate_at("http://127.0.0.1:4321/legal/");
+    for (int ask = 0; ask < 3; ++ask) {
+        const auto outcome = gate.accept(handshake);
+        ASSERT_FALSE(outcome.has_value()) << "ask " << ask;
+        EXPECT_EQ(outcome.error().message, "message refused: the page is not the player page");
+    }
+    EXPECT_FALSE(gate.accept(command("", "plugin:store|save", {{"store", "game.json"}})).has_value());
+
+    // Only a new document at the player page's address opens a channel again.
+    gate.new_load(page);
+    const auto secret = open_channel(gate);
+    EXPECT_EQ(secret.size(), 64u);
+    EXPECT_TRUE(gate.accept(command(secret, "plugin:store|save", {{"store", "game.json"}})).has_value());
+
+    // And a site page loaded after it inherits nothing.
+    gate.new_load("http://127.0.0.1:4321/legal/");
+    EXPECT_FALSE(gate.accept(command(secret, "plugin:store|save", {{"store", "game.json"}})).has_value());
+    EXPECT_FALSE(gate.accept(handshake).has_value());
 }
 
 // The gate and the dispatcher as the window joins them.
 class GateAndDispatcher : public ::testing::Test {
   protected:
     Result<nlohmann::json> send(std::string_view text) {
-        auto outcome = gate.accept(page, text);
+        auto outcome = gate.accept(text);
         if (!outcome) return std::unexpected(outcome.error());
         return lumo::testing::call(dispatcher, host, "main",
                                    std::get<MessageGate::Command>(*outcome).message);
     }
 
-    MessageGate gate{std::string(origin), "/game/index.html"};
+    MessageGate gate = gate_at(page);
     const std::string secret = open_channel(gate);
     lumo::testing::TempFolder folder;
     std::unique_ptr<AppContext> context = lumo::testing::make_context(folder.path());
@@ -134,26 +171,27 @@ TEST_F(GateAndDispatcher, RefusesDeepOrLargeMessagesUnread) {
 TEST(MessageGate, AcceptsOnlyThePlayerPage) {
     for (const std::string_view uri : {"http://127.0.0.1:4321/game/index.html", "http://127.0.0.1:4321/game/",
                                        "http://127.0.0.1:4321/game/index.html?dev#top"}) {
-        MessageGate gate{std::string(origin), "/game/index.html"};
-        EXPECT_TRUE(gate.accept(uri, handshake).has_value()) << uri;
+        auto gate = gate_at(uri);
+        EXPECT_TRUE(gate.accept(handshake).has_value()) << uri;
     }
-    MessageGate gate{std::string(origin), "/game/index.html"};
-    const auto secret = open_channel(gate);
     for (const std::string_view uri :
          {"http://127.0.0.1:9999/game/index.html", "http://127.0.0.1:4321/",
           "http://127.0.0.1:4321/index.html", "http://127.0.0.1:4321/legal/",
           "http://127.0.0.1:4321/game/index.html/x", "http://127.0.0.1:4321/game/index.htm",
           "http://127.0.0.1:4321/assets/game/index.html", "about:blank", ""}) {
-        const auto outcome = gate.accept(uri, command(secret, "plugin:store|save"));
+        auto gate = gate_at(page);
+        const auto secret = open_channel(gate);
+        gate.new_load(uri);
+        const auto outcome = gate.accept(command(secret, "plugin:store|save"));
         ASSERT_FALSE(outcome.has_value()) << uri;
         EXPECT_EQ(outcome.error().code, ErrorCode::not_allowed);
-        EXPECT_FALSE(gate.accept(uri, handshake).has_value()) << uri;
+        EXPECT_FALSE(gate.accept(handshake).has_value()) << uri;
     }
 }
 
 TEST(MessageGate, RefusesAWrongOrMissingOrStaleSecret) {
-    MessageGate gate{std::string(origin), "/game/index.html"};
-    EXPECT_FALSE(gate.accept(page, command("", "plugin:store|save")).has_value()) << "before the handshake";
+    auto gate = gate_at(page);
+    EXPECT_FALSE(gate.accept(command("", "plugin:store|save")).has_value()) << "before the handshake";
     const auto secret = open_channel(gate);
     auto wrong = secret;
     wrong.back() = wrong.back() == '0' ? '1' : '0';
@@ -161,23 +199,23 @@ TEST(MessageGate, RefusesAWrongOrMissingOrStaleSecret) {
          {command(wrong, "plugin:store|save"), command(secret.substr(1), "plugin:store|save"),
           nlohmann::json{{"cmd", "plugin:store|save"}}.dump(),
           nlohmann::json{{"secret", 42}, {"cmd", "plugin:store|save"}}.dump()}) {
-        const auto outcome = gate.accept(page, message);
+        const auto outcome = gate.accept(message);
         ASSERT_FALSE(outcome.has_value()) << message;
         EXPECT_EQ(outcome.error().code, ErrorCode::not_allowed) << message;
     }
-    gate.new_load();
-    EXPECT_FALSE(gate.accept(page, command(secret, "plugin:store|save")).has_value()) << "after a new load";
+    gate.new_load(page);
+    EXPECT_FALSE(gate.accept(command(secret, "plugin:store|save")).has_value()) << "after a new load";
 }
 
 TEST(MessageGate, MisuseDoesNotCrash) {
-    MessageGate gate{std::string(origin), "/game/index.html"};
+    auto gate = gate_at(page);
     const auto secret = open_channel(gate);
     for (const std::string_view text : {"", "not json", "[]", "42", "null", "{\"secret\":", "\xff\xfe"}) {
-        const auto outcome = gate.accept(page, text);
+        const auto outcome = gate.accept(text);
         ASSERT_FALSE(outcome.has_value()) << text;
         EXPECT_EQ(outcome.error().code, ErrorCode::invalid_argument) << text;
     }
-    const auto nameless = gate.accept(page, nlohmann::json{{"secret", secret}, {"cmd", 7}}.dump());
+    const auto nameless = gate.accept(nlohmann::json{{"secret", secret}, {"cmd", 7}}.dump());
     ASSERT_FALSE(nameless.has_value());
     EXPECT_EQ(nameless.error().code, ErrorCode::invalid_argument);
 }
