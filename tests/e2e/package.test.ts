@@ -44,7 +44,14 @@ afterAll(async () => {
 
 describe('the Debian package', () => {
   it('declares the libraries it links and the media plug-ins', async () => {
-    const { stdout } = await run('dpkg-deb', ['--field', deb, 'Package', 'Architecture', 'Section', 'Depends']);
+    const { stdout } = await run('dpkg-deb', [
+      '--field',
+      deb,
+      'Package',
+      'Architecture',
+      'Section',
+      'Depends',
+    ]);
     expect(stdout).toMatch(/^Package: wendelmoor\nArchitecture: amd64\nSection: games\n/);
     const depends = /^Depends: (.*)$/m.exec(stdout)?.[1]?.split(', ') ?? [];
     const names = depends.map((dependency) => dependency.split(' ')[0]);
@@ -82,9 +89,13 @@ describe('the Debian package', () => {
     }
     const entry = readFileSync(join(root, `usr/share/applications/${appId}.desktop`), 'utf8');
     expect(entry).toContain('\nExec=wendelmoor\n');
-    const { stdout: manual } = await run('man', ['--local-file', join(root, 'usr/share/man/man6/wendelmoor.6.gz')], {
-      env: { ...process.env, MANWIDTH: '100', MAN_KEEP_FORMATTING: '' },
-    });
+    const { stdout: manual } = await run(
+      'man',
+      ['--local-file', join(root, 'usr/share/man/man6/wendelmoor.6.gz')],
+      {
+        env: { ...process.env, MANWIDTH: '100', MAN_KEEP_FORMATTING: '' },
+      },
+    );
     expect(manual).toContain(`$XDG_DATA_HOME/${appId}/game.json`);
     expect(manual).toMatch(/--serve[\s\S]*--port port/);
   });
@@ -119,9 +130,13 @@ describe('the Debian package', () => {
       const { stdout: tree } = await run('xwininfo', ['-root', '-tree', '-display', shell.display]);
       const window = new RegExp(`^\\s*(0x[0-9a-f]+) "Wendelmoor": \\("([^"]*)" "([^"]*)"\\)`, 'm').exec(tree);
       expect(window?.slice(2)).toEqual([appId, appId]);
-      const { stdout: icon } = await run('xprop', ['-display', shell.display, '-id', window?.[1] ?? '', '_NET_WM_ICON'], {
-        maxBuffer: 64 * 1024 * 1024,
-      });
+      const { stdout: icon } = await run(
+        'xprop',
+        ['-display', shell.display, '-id', window?.[1] ?? '', '_NET_WM_ICON'],
+        {
+          maxBuffer: 64 * 1024 * 1024,
+        },
+      );
       // GTK hands the window manager the theme's pictures of the icon, the small ones among them.
       expect(icon).toMatch(/Icon \(16 x 16\)/);
     });

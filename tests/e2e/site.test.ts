@@ -78,9 +78,9 @@ describe('the site pages', () => {
       expect(await download.textContent()).toBe(texts['landing.download']);
       // The Debian package first; the single executable follows in the download section.
       expect(await download.getAttribute('href')).toMatch(/\/download\/wendelmoor_1\.0\.7_amd64\.deb$/);
-      const offered = await page.locator('#download .download-file a').evaluateAll((links) =>
-        links.map((link) => link.getAttribute('data-action')),
-      );
+      const offered = await page
+        .locator('#download .download-file a')
+        .evaluateAll((links) => links.map((link) => link.getAttribute('data-action')));
       expect(offered).toEqual(['download-package', 'download-single']);
       // Every picture of the flat, in every width offered, is served.
       const pictures = await page.evaluate(() =>

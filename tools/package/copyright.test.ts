@@ -23,11 +23,13 @@ describe('parseFontsNotice', () => {
   });
 
   it('keeps a heading set between separators of its own with the text after it', () => {
-    const framed = notice('Under the SIL Open Font License, Version 1.1 (reproduced first below):\n  Lora\n', [
-      'SIL OPEN FONT LICENSE Version 1.1',
-      'PREAMBLE\nThe goals.',
-    ]);
-    expect(parseFontsNotice(framed)[0]?.text).toBe('SIL OPEN FONT LICENSE Version 1.1\n\nPREAMBLE\nThe goals.');
+    const framed = notice(
+      'Under the SIL Open Font License, Version 1.1 (reproduced first below):\n  Lora\n',
+      ['SIL OPEN FONT LICENSE Version 1.1', 'PREAMBLE\nThe goals.'],
+    );
+    expect(parseFontsNotice(framed)[0]?.text).toBe(
+      'SIL OPEN FONT LICENSE Version 1.1\n\nPREAMBLE\nThe goals.',
+    );
   });
 
   it.each([
@@ -49,7 +51,12 @@ describe('parseFontsNotice', () => {
 
 describe('debianCopyright', () => {
   const libraries = [{ name: 'vue', copyright: '2018-present, Yuxi (Evan) You', spdx: 'Expat' }];
-  const file = debianCopyright({ origin: 'https://game.test', year: 2026, fontsNotice: twoLicences, libraries });
+  const file = debianCopyright({
+    origin: 'https://game.test',
+    year: 2026,
+    fontsNotice: twoLicences,
+    libraries,
+  });
   const paragraphs = file.trimEnd().split('\n\n');
 
   it('names every licence of what the executable carries on its one files paragraph', () => {
@@ -60,7 +67,8 @@ describe('debianCopyright', () => {
   });
 
   it('gives each licence a paragraph, the OFL in full with empty lines as dots, Apache by reference', () => {
-    const byName = (spdx: string) => paragraphs.find((paragraph) => paragraph.startsWith(`License: ${spdx}\n`));
+    const byName = (spdx: string) =>
+      paragraphs.find((paragraph) => paragraph.startsWith(`License: ${spdx}\n`));
     expect(byName('OFL-1.1')).toBe(
       'License: OFL-1.1\n SIL OPEN FONT LICENSE Version 1.1\n .\n PREAMBLE\n The goals of the OFL.\n .\n DISCLAIMER\n AS IS.',
     );

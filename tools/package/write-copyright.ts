@@ -20,7 +20,8 @@ if (!dist || !origin || !releaseDate || !out) {
   throw new Error('usage: write-copyright.ts <dist> <site origin> <release date> <out>');
 }
 const playerDependencies = Object.keys(
-  (JSON.parse(readFileSync(join(root, 'player/package.json'), 'utf8')) as { dependencies: object }).dependencies,
+  (JSON.parse(readFileSync(join(root, 'player/package.json'), 'utf8')) as { dependencies: object })
+    .dependencies,
 );
 const libraries: BundledLibrary[] = [
   ...playerDependencies.map(npmLibrary),
