@@ -127,9 +127,14 @@ describe('the Debian package', () => {
     });
 
     it('names its window as the launcher says and shows the installed icon', async () => {
+      // The game's window is the largest of those that carry its title and a class.
       const { stdout: tree } = await run('xwininfo', ['-root', '-tree', '-display', shell.display]);
-      const window = new RegExp(`^\\s*(0x[0-9a-f]+) "Wendelmoor": \\("([^"]*)" "([^"]*)"\\)`, 'm').exec(tree);
-      expect(window?.slice(2)).toEqual([appId, appId]);
+      const windows = [
+        ...tree.matchAll(/^\s*(0x[0-9a-f]+) "Wendelmoor": \("([^"]*)" "([^"]*)"\)\s+(\d+)x(\d+)/gm),
+      ];
+      const area = (found: RegExpMatchArray) => Number(found[4]) * Number(found[5]);
+      const window = windows.sort((a, b) => area(b) - area(a))[0];
+      expect(window?.slice(2, 4)).toEqual([appId, appId]);
       const { stdout: icon } = await run(
         'xprop',
         ['-display', shell.display, '-id', window?.[1] ?? '', '_NET_WM_ICON'],
