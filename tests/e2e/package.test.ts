@@ -35,7 +35,7 @@ beforeAll(async () => {
   await mkdir(join(root, 'var/lib/dpkg/updates'));
   await writeFile(join(root, 'var/lib/dpkg/status'), '');
   // The libraries it depends on are this machine's, not the empty root's.
-  await run('dpkg', [`--root=${root}`, '--force-depends', '--install', deb]);
+  await run('dpkg', [`--root=${root}`, '--force-depends', '--force-not-root', '--install', deb]);
 });
 
 afterAll(async () => {
