@@ -57,7 +57,12 @@ export default defineConfig({
     sitePages({
       root: siteRoot,
       origin: siteOrigin,
-      downloadUrl: `${siteOrigin}/download/wendelmoor-1.0.7-linux-x86_64`,
+      downloads: {
+        base: `${siteOrigin}/download`,
+        folder: resolve(import.meta.dirname, 'build/package'),
+        package: 'wendelmoor_1.0.7_amd64.deb',
+        single: 'wendelmoor-1.0.7-linux-x86_64',
+      },
       appId,
       // What the executable links against, and the media plug-ins its films play through.
       runtimePackages: [

@@ -41,6 +41,11 @@ const en = {
     'A journal, a case file with every clue and every person, and hints that point the way without giving away the ending. The clock runs while you work, and at the end a score tells you how well you did.',
   'landing.feature_languages': 'In English, German and Russian; the journal and the hints are read aloud.',
   'landing.download_heading': 'Download and start',
+  'landing.package_heading': 'Debian package',
+  'landing.package_install':
+    'Install it with apt, which brings the libraries it needs along; Wendelmoor then appears among your games:',
+  'landing.single_heading': 'Single executable file',
+  'landing.megabytes': 'MB',
   'landing.needs': 'The desktop game is a single executable file for Linux. It needs:',
   'landing.needs_system':
     'Debian 12 or Ubuntu 22.04 or newer, on a 64-bit PC (x86-64), with a graphical desktop;',
@@ -169,6 +174,11 @@ const de: Record<TextKey, string> = {
     'Ein Journal, eine Fallakte mit allen Beweisen und Personen und Tipps, die den Weg zeigen, ohne das Ende zu verraten. Die Uhr läuft, während du ermittelst, und am Ende sagt dir eine Punktzahl, wie gut du warst.',
   'landing.feature_languages': 'Auf Deutsch, Englisch und Russisch; Journal und Tipps werden vorgelesen.',
   'landing.download_heading': 'Herunterladen und starten',
+  'landing.package_heading': 'Debian-Paket',
+  'landing.package_install':
+    'Installiere es mit apt, das die nötigen Bibliotheken gleich mitbringt; danach findest du Wendelmoor bei deinen Spielen:',
+  'landing.single_heading': 'Einzelne ausführbare Datei',
+  'landing.megabytes': 'MB',
   'landing.needs': 'Das Desktop-Spiel ist eine einzige ausführbare Datei für Linux. Es braucht:',
   'landing.needs_system':
     'Debian 12 oder Ubuntu 22.04 oder neuer, auf einem 64-Bit-PC (x86-64), mit grafischer Oberfläche;',
@@ -295,6 +305,11 @@ const ru: Record<TextKey, string> = {
     'Журнал, дело, где собраны все улики и все фигуранты, и подсказки, которые указывают путь, но не выдают развязку. Пока вы ищете, идут часы, а в конце счёт покажет, насколько хорошо вы справились.',
   'landing.feature_languages': 'На русском, английском и немецком; записи журнала и подсказки звучат вслух.',
   'landing.download_heading': 'Скачать и запустить',
+  'landing.package_heading': 'Пакет для Debian',
+  'landing.package_install':
+    'Установите его через apt: он сам поставит нужные библиотеки, и Wendelmoor появится среди ваших игр:',
+  'landing.single_heading': 'Один исполняемый файл',
+  'landing.megabytes': 'МБ',
   'landing.needs': 'Настольная версия — это один исполняемый файл для Linux. Ей нужны:',
   'landing.needs_system':
     'Debian 12 или Ubuntu 22.04 и новее, 64-битный ПК (x86-64) и графический рабочий стол;',

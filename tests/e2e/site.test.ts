@@ -76,7 +76,12 @@ describe('the site pages', () => {
       await page.goto(`${server.origin}/?locale=${locale}`);
       const download = page.locator('[data-action="download"]');
       expect(await download.textContent()).toBe(texts['landing.download']);
-      expect(await download.getAttribute('href')).toMatch(/\/download\/wendelmoor-1\.0\.7-linux-x86_64$/);
+      // The Debian package first; the single executable follows in the download section.
+      expect(await download.getAttribute('href')).toMatch(/\/download\/wendelmoor_1\.0\.7_amd64\.deb$/);
+      const offered = await page
+        .locator('#download .download-file a')
+        .evaluateAll((links) => links.map((link) => link.getAttribute('data-action')));
+      expect(offered).toEqual(['download-package', 'download-single']);
       // Every picture of the flat, in every width offered, is served.
       const pictures = await page.evaluate(() =>
         Promise.all(

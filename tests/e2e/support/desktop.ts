@@ -24,6 +24,8 @@ export interface DesktopShell {
   origin: string;
   /** XDG_DATA_HOME of the shell: the store file lies in "<application id>/game.json" under it. */
   dataHome: string;
+  /** The virtual display the window is on, e.g. ":99". */
+  display: string;
   /** The WebKitWebDriver process, parent of the shell. */
   driverPid: number;
   /** Calls a shell command through the page's bridge; rejects with the shell's reason. */
@@ -116,6 +118,7 @@ export async function launchDesktopShell(options: LaunchOptions = {}): Promise<D
     const shell: DesktopShell = {
       ...(await openWindow()),
       dataHome,
+      display: display.display,
       driverPid: driver.child.pid ?? 0,
       invoke: (cmd, args = {}) =>
         shell.session.execute('return window.__LUMO_BRIDGE__.invoke(arguments[0], arguments[1])', cmd, args),

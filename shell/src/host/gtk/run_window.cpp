@@ -12,8 +12,15 @@ namespace lumo {
 
 Result<int> run_window(AppContext& context, const WindowLaunch& launch) {
     const auto name = std::string(config::product_name);
+    const auto app_id = std::string(config::build_settings().app_id);
+    // Docks pair the window with its launcher by WM_CLASS (X11) or application id (Wayland), both
+    // taken from here: the launcher is named after the application identifier and says so in
+    // StartupWMClass, and the installed icon bears the same name.
+    g_set_prgname(app_id.c_str());
     g_set_application_name(name.c_str());
     if (!gtk_init_check(nullptr, nullptr)) return fail(ErrorCode::host, "cannot open the display");
+    gdk_set_program_class(app_id.c_str());
+    gtk_window_set_default_icon_name(app_id.c_str());
     gtk::on_display_lost([&context] { context.run_exit_hooks(); });
     try {
         gtk::GtkHost host(context, launch);
