@@ -1,11 +1,14 @@
 import { readFileSync } from 'node:fs';
 import { dirname, relative, resolve } from 'node:path';
-import { defineConfig, type Plugin } from 'vite';
+import { defineConfig, type Plugin, type UserConfig } from 'vite';
 import vue from '@vitejs/plugin-vue';
+import packageJson from './package.json';
 import { sitePages } from './site/build/site-pages';
+import { assertShippable, releaseOf } from './tools/release/release';
 
 const siteRoot = resolve(import.meta.dirname, 'site');
-const siteOrigin = (process.env.WENDELMOOR_SITE_ORIGIN ?? 'https://wendelmoor.example').replace(/\/$/, '');
+const release = releaseOf(packageJson, process.env.WENDELMOOR_SITE_ORIGIN);
+const { siteOrigin } = release;
 // The desktop build's application identifier (its CMake setting LUMO_APP_ID), which names its data folder.
 const appId = process.env.WENDELMOOR_APP_ID ?? 'example.wendelmoor.game';
 
@@ -47,8 +50,10 @@ const mainModuleSize: Plugin = {
   },
 };
 
-export default defineConfig({
+const config: UserConfig = {
   root: siteRoot,
+  // The player's links to the site's pages point where the site itself is built for.
+  define: { 'import.meta.env.WENDELMOOR_SITE_ORIGIN': JSON.stringify(siteOrigin) },
   base: '/',
   publicDir: resolve(siteRoot, 'public'),
   plugins: [
@@ -60,8 +65,8 @@ export default defineConfig({
       downloads: {
         base: `${siteOrigin}/download`,
         folder: resolve(import.meta.dirname, 'build/package'),
-        package: 'wendelmoor_1.0.7_amd64.deb',
-        single: 'wendelmoor-1.0.7-linux-x86_64',
+        package: `wendelmoor_${release.version}_amd64.deb`,
+        single: `wendelmoor-${release.version}-linux-x86_64`,
       },
       appId,
       // What the executable links against, and the media plug-ins its films play through.
@@ -110,4 +115,12 @@ export default defineConfig({
       },
     },
   },
+};
+
+// Only the fixture game's test build may point at a test site.
+const shipsWendelmoor = process.env.VITE_WENDELMOOR_GAME !== 'fixture';
+
+export default defineConfig(({ command }) => {
+  if (command === 'build' && shipsWendelmoor) assertShippable(release);
+  return config;
 });

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "lumo/app.hpp"
+#include "lumo/config.hpp"
 #include "lumo/dispatcher.hpp"
 #include "test_context.hpp"
 
@@ -62,7 +63,7 @@ TEST_F(Dispatcher, AnswersAnAllowedCommandWithinTheCall) {
     std::optional<lumo::Result<json>> answer;
     dispatcher->dispatch("main", R"({"cmd":"plugin:app|version"})", [&](auto result) { answer = result; });
     ASSERT_TRUE(answer);
-    EXPECT_EQ(*answer, json("1.0.7"));
+    EXPECT_EQ(*answer, json(lumo::config::version));
     EXPECT_EQ(call(R"({"cmd":"plugin:app|name","args":null})"), json("Wendelmoor"));
 }
 

@@ -1,3 +1,4 @@
+import { version } from '../../package.json';
 import type { SiteLocale } from './locale';
 
 const en = {
@@ -20,7 +21,7 @@ const en = {
   'landing.story2':
     'It wasn’t empty. Her brother Danya was home, friendly as a puppy, and made me a coffee. Now the ceiling above me is not my ceiling, it is half past four, and my phone is gone, along with the note with my client’s number. Mira is home at seven.',
   'landing.download': 'Download for Linux',
-  'landing.download_note': 'Version 1.0.7 · one file for 64-bit Linux PCs',
+  'landing.download_note': `Version ${version} · one file for 64-bit Linux PCs`,
   'landing.play': 'Play in the browser',
   'landing.picture_living':
     'The Sokolovs’ living room: a blue sofa, a big television and Wendel, the wooden llama stool.',
@@ -153,7 +154,7 @@ const de: Record<TextKey, string> = {
   'landing.story2':
     'Sie war nicht leer. Ihr Bruder Danja war zu Hause, zutraulich wie ein junger Hund, und kochte mir einen Kaffee. Jetzt ist die Decke über mir nicht meine Decke, es ist halb fünf, und mein Handy ist weg, samt dem Zettel mit der Nummer meiner Klientin. Um sieben kommt Mira nach Hause.',
   'landing.download': 'Für Linux herunterladen',
-  'landing.download_note': 'Version 1.0.7 · eine Datei für 64-Bit-PCs mit Linux',
+  'landing.download_note': `Version ${version} · eine Datei für 64-Bit-PCs mit Linux`,
   'landing.play': 'Im Browser spielen',
   'landing.picture_living':
     'Das Wohnzimmer der Sokolovs: ein blaues Sofa, ein großer Fernseher und Wendel, der hölzerne Lamahocker.',
@@ -285,7 +286,7 @@ const ru: Record<TextKey, string> = {
   'landing.story2':
     'Квартира не была пуста. Её брат Даня оказался дома, приветливый, как щенок, и сварил мне кофе. Теперь надо мной чужой потолок, на часах половина пятого, а мой телефон пропал — вместе с запиской, где был номер клиентки. В семь Мира вернётся домой.',
   'landing.download': 'Скачать для Linux',
-  'landing.download_note': 'Версия 1.0.7 · один файл для 64-битных ПК с Linux',
+  'landing.download_note': `Версия ${version} · один файл для 64-битных ПК с Linux`,
   'landing.play': 'Играть в браузере',
   'landing.picture_living':
     'Гостиная Соколовых: синий диван, большой телевизор и Вендель, деревянный табурет-лама.',

@@ -4,6 +4,7 @@ import { existsSync, readdirSync } from 'node:fs';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { version } from '../../package.json';
 import { launchDesktopShell, type DesktopShell } from './support/desktop';
 import { decodePng } from './support/png';
 import { waitFor } from './support/processes';
@@ -153,7 +154,7 @@ describe('the desktop shell', () => {
          .then(() => 'resolved', (error) => String(error));`,
     );
     expect(handshake).toMatch(/already open/);
-    expect(await shell.invoke('plugin:app|version')).toBe('1.0.7');
+    expect(await shell.invoke('plugin:app|version')).toBe(version);
   });
 
   it('delivers the events the page listens to, until it stops listening', async () => {

@@ -7,6 +7,7 @@ import {
   brokenFonts,
   brokenAssets,
   brokenPuzzles,
+  brokenSpacing,
   brokenTexts,
   brokenWalkthrough,
   duplicateTextKey,
@@ -102,6 +103,18 @@ describe('checkGame on one broken fixture per kind of problem', () => {
         'de-DE: game.subtitle is not text',
         'de-DE: scene.gone.name is not a key of the game',
         'voice de-DE: hint.9 is not a key of the game',
+      ],
+    });
+  });
+
+  it('names each breakable space between a number and its unit or before a dash, in German and Russian', () => {
+    expect(grouped(check(brokenSpacing))).toEqual({
+      spacing: [
+        'de-DE: ui.menu.quit breaks between number and unit in "25 mg"',
+        'ru-RU: ui.menu.quit breaks before the dash in "3 –"',
+        'ru-RU: ui.menu.quit breaks before the dash in "1 –"',
+        'ru-RU: game.title breaks between number and unit in "1200  евро"',
+        'ru-RU: game.title breaks before the dash in "евро —"',
       ],
     });
   });

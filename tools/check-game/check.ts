@@ -9,6 +9,7 @@ import { errorText } from './errors';
 import { checkPuzzles } from './puzzles';
 import { checkReachability } from './reach';
 import { checkReferences } from './references';
+import { checkSpacing } from './spacing';
 import { checkTexts } from './texts';
 import type { GameUnderCheck, Problem, ProblemGroup } from './types';
 import { indexDefinition, isDocumentRef } from './walk';
@@ -52,6 +53,7 @@ export function checkGame(game: GameUnderCheck, options: CheckOptions): Problem[
     const same = new Set(options.sameAsEnglish);
     run('texts', () => checkTexts(strings, game.locales ?? {}, game.voices ?? {}, same));
   }
+  run('spacing', () => checkSpacing(game.locales ?? {}));
   run('fonts', () => checkFontScripts(game.fonts ?? {}, (game.styles ?? []).flatMap(parseFontFaces)));
   run('assets', () => checkAssets(assetsOf(game, index), options.assetRoots));
   return problems;

@@ -28,6 +28,7 @@ export const problemGroups = [
   'references',
   'scenes',
   'texts',
+  'spacing',
   'fonts',
   'assets',
 ] as const;

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { checkSpacing } from '../../../tools/check-game/spacing';
 import { checkTexts } from '../../../tools/check-game/texts';
 import { englishTexts, hasDefinition } from './english';
 import { locales, untranslated } from '.';
@@ -11,6 +12,10 @@ describe.skipIf(!hasDefinition)('the German and Russian tables', async () => {
     expect(Object.keys(locales).sort()).toEqual(['de-DE', 'ru-RU']);
     expect(Object.keys(english)).toHaveLength(875);
     expect(checkTexts(english, locales, {}, allowed)).toEqual([]);
+  });
+
+  it('keep numbers with their units and dashes with the word before them', () => {
+    expect(checkSpacing(locales)).toEqual([]);
   });
 
   it('fail the check when a copy loses a key or a placeholder', () => {

@@ -23,7 +23,7 @@ export function items(art: Art): Record<string, Item> {
     },
     receipt: paperItem(
       'Pharmacy receipt',
-      'Moorweg pharmacy, Saturday at 16:48: Dormiphen 25 mg, twenty tablets, paid in cash.',
+      'Moorweg pharmacy, Saturday at 18:36: Dormiphen 25 mg, twenty tablets, paid in cash.',
       'receipt',
     ),
     pawn_ticket: {

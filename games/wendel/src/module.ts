@@ -3,6 +3,7 @@
 import './wendel.css';
 import type { GameModule } from 'lumo/runtime';
 import { choosePlatform, type Platform } from 'lumo/services';
+import { version } from '../../../package.json';
 import { locales } from '../locales';
 import { voices } from '../voices';
 import { artOf, assetKey, type ShapeTable } from './art';
@@ -33,7 +34,7 @@ export function wendelModule(platform: Platform, overrides: Partial<GameModule> 
     voices,
     fonts,
     platform,
-    version: '1.0.7',
+    version,
     themes: true,
     tips: true,
     links,

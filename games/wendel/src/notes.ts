@@ -19,7 +19,7 @@ export const notes: Notes = {
     {
       flag: 'receipt_found',
       name: 'Pharmacy receipt',
-      text: 'Moorweg pharmacy, Saturday 16:48: Dormiphen 25 mg, paid in cash, thrown away under the sink. My nap was planned a day ahead.',
+      text: 'Moorweg pharmacy, Saturday 18:36: Dormiphen 25 mg, paid in cash, thrown away under the sink. My nap was planned a day ahead.',
     },
     {
       flag: 'jeans_searched',

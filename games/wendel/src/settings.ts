@@ -1,8 +1,11 @@
 // Where the game points outside itself: the site's legal pages and the store listings. They match the
 // native build's settings of the same names, which the shell's allow-list is made from.
+import { homepage } from '../../../package.json';
+
 const env = import.meta.env;
 
-const siteOrigin = (env.VITE_WENDELMOOR_SITE_ORIGIN ?? 'https://wendelmoor.example').replace(/\/$/, '');
+// The build passes on the origin it made the site for; package.json's homepage is where it ships.
+const siteOrigin = ((env.WENDELMOOR_SITE_ORIGIN as string | undefined) ?? homepage).replace(/\/$/, '');
 
 export const links = { privacy: `${siteOrigin}/privacy/`, terms: `${siteOrigin}/legal/` };
 

@@ -24,8 +24,8 @@ export const epilogue = (background: string, video: string): Story => ({
   background,
   pages: [
     'Mira came home at seven with her mother’s hospital bag over her shoulder and listened to the whole story standing up. Then she sat down on Wendel, carefully, on the side without the hole.',
-    'Danya came home at half past with a story ready. He never got to tell it. On Monday a brother and a sister took Wendel’s stuffing money to Leihhaus Moser together, and the earring came home with them. What Kolya got, I didn’t ask.',
-    'Lena came home from the seaside on her twelfth birthday, and the first thing she did was take both earrings to Oma’s hospital bed. Nobody scolded her for the lemon juice. I sent my bill and, for once, undercharged. Wendel got a new seam, in blue.',
+    'Danya came home at half past with a story ready. He never got to tell it. Lena came home from the seaside that evening, on her twelfth birthday, and nobody scolded her for the lemon juice.',
+    'On Monday a brother and a sister took Wendel’s stuffing money to Leihhaus Moser together, and the earring came home with them. The first thing Lena did was take both earrings to Oma’s hospital bed. What Kolya got, I didn’t ask. I sent my bill and, for once, undercharged. Wendel got a new seam, in blue.',
   ],
   finish: 'The end',
   video,

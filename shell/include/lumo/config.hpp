@@ -13,7 +13,7 @@
 namespace lumo::config {
 
 inline constexpr std::string_view product_name = "Wendelmoor";
-inline constexpr std::string_view version = "1.0.7";
+extern const std::string_view version;  // package.json's version, through CMake
 inline constexpr std::string_view start_page = "/game/index.html";
 
 // Build settings (CMake: LUMO_APP_ID, LUMO_SITE_ORIGIN, LUMO_PLAY_STORE_ID, LUMO_APP_STORE_ID,

@@ -4,6 +4,8 @@
 
 namespace lumo::config {
 
+const std::string_view version = LUMO_VERSION;
+
 const BuildSettings& build_settings() {
     static constexpr BuildSettings settings{
         .app_id = LUMO_APP_ID,

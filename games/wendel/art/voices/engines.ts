@@ -2,6 +2,7 @@
 // Needs flite, festival with festvox-ru, espeak-ng, and ffmpeg (with libmp3lame).
 import { execFileSync, spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
+import type { SpokenUnits } from './plan';
 
 export interface Voice {
   /** Names the engine, voice and settings; part of every recording's content hash. */
@@ -10,6 +11,8 @@ export interface Voice {
   speak(text: string, wav: string): void;
   /** What the voice skips without a sound (the Russian voice reads neither digits nor Latin letters). */
   cannotRead?: RegExp;
+  /** Words for the units the texts abbreviate, which the voice would otherwise spell out. */
+  units?: SpokenUnits;
 }
 
 /** Festival reads the text from standard input; the voice is a fixed Scheme call. */
@@ -43,8 +46,8 @@ function espeak(voice: string, wordsPerMinute: number): Voice['speak'] {
 // the investigator's own voice, a man's: Flite's rms is the most natural male English voice, the
 // Russian unit-selection voice the most natural Russian one; German has no free voice but espeak-ng's.
 export const voices: Record<string, Voice> = {
-  'en-US': { id: 'flite rms', speak: flite('rms') },
-  'de-DE': { id: 'espeak-ng de 150', speak: espeak('de', 150) },
+  'en-US': { id: 'flite rms', speak: flite('rms'), units: { mg: 'milligrams' } },
+  'de-DE': { id: 'espeak-ng de 150', speak: espeak('de', 150), units: { mg: 'Milligramm' } },
   'ru-RU': {
     id: 'festival msu_ru_nsh_clunits',
     speak: festival('voice_msu_ru_nsh_clunits'),
@@ -61,8 +64,13 @@ const trim = [
   'silenceremove=start_periods=1:start_threshold=-50dB:start_silence=0.15',
   'areverse',
 ].join(',');
-/** Bumped when the processing below changes, so every recording is made again. */
-export const processing = 'trim-50dB loudnorm-18 mp3-44100-mono-96k v1';
+/**
+ * The engines give 16 to 22 kHz, so 24 kHz keeps all they make; 48 kbit/s mono is transparent for
+ * that band. Bumped when the processing below changes, so every recording is made again.
+ */
+export const processing = 'trim-50dB loudnorm-18 mp3-24000-mono-48k v2';
+/** The rate and bit rate every recording is encoded at. */
+export const encoding = { sampleRate: 24000, kbits: 48 } as const;
 
 interface Measured {
   input_i: string;
@@ -108,13 +116,13 @@ export function finish(wav: string, mp3: string): void {
       '-af',
       `${trim},${normalise}`,
       '-ar',
-      '44100',
+      String(encoding.sampleRate),
       '-ac',
       '1',
       '-c:a',
       'libmp3lame',
       '-b:a',
-      '96k',
+      `${encoding.kbits}k`,
       '-map_metadata',
       '-1',
       '-id3v2_version',

@@ -52,7 +52,11 @@ async function main(): Promise<void> {
     locales: Object.fromEntries(
       codes.map((code) => [
         code,
-        { voice: `${voices[code]!.id} ${processing}`, texts: textsOf(code, english) },
+        {
+          voice: `${voices[code]!.id} ${processing}`,
+          texts: textsOf(code, english),
+          units: voices[code]!.units,
+        },
       ]),
     ),
     made,

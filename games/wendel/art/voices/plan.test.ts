@@ -33,6 +33,18 @@ describe('spokenText', () => {
   });
 });
 
+describe('spokenText with the words for units', () => {
+  const units = { mg: 'milligrams', '%': 'per cent' };
+  it.each([
+    ['Dormiphen 25 mg, twenty tablets.', 'Dormiphen 25 milligrams, twenty tablets.'],
+    ['Dormiphen 25\u00a0mg.', 'Dormiphen 25 milligrams.'],
+    ['25mg and 10 %', '25 milligrams and 10 per cent'],
+    ['mg without a number, 3 mgx', 'mg without a number, 3 mgx'],
+  ])('%j is spoken as %j', (text, spoken) => {
+    expect(spokenText(text, units)).toBe(spoken);
+  });
+});
+
 describe('planVoices', () => {
   const keys = ['story.first_journal', 'hint.1', 'hint.2'];
   const de = { 'story.first_journal': 'Erster Eintrag.', 'hint.1': 'Schau unter das Kissen.', 'hint.2': ' ' };

@@ -16,18 +16,27 @@ export function voicedKeys(english: Readonly<Record<string, string>>): string[] 
   return Object.keys(english).filter(isVoicedKey);
 }
 
+/** Unit abbreviations to the words a voice says for them ("mg" to "milligrams"). */
+export type SpokenUnits = Readonly<Record<string, string>>;
+
 /**
  * A text as a speech engine should get it: one line, no typographic quotes (engines either
- * read them out or stumble), dashes and ellipses as plain pauses.
+ * read them out or stumble), dashes and ellipses as plain pauses, and units after a number as
+ * words, since engines spell an abbreviation letter by letter.
  */
-export function spokenText(text: string): string {
-  return text
+export function spokenText(text: string, units: SpokenUnits = {}): string {
+  return Object.entries(units)
+    .reduce((spoken, [unit, words]) => spoken.replace(unitAfterNumber(unit), `$1 ${words}`), text)
     .replace(/[“”„«»"‹›]/g, '')
     .replace(/[‘’‚]/g, "'")
     .replace(/,?\s+[—–-]\s+/g, ', ')
     .replace(/…/g, '...')
     .replace(/\s+/g, ' ')
     .trim();
+}
+
+function unitAfterNumber(unit: string): RegExp {
+  return new RegExp(`(\\d)\\s*${unit.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?!\\p{L})`, 'gu');
 }
 
 /** Changes whenever the words, the voice or the processing of a recording change. */
@@ -57,8 +66,8 @@ export interface VoicePlan {
 export interface PlanInput {
   /** Voiced keys, from the English table. */
   keys: string[];
-  /** Locale code to its voice id and text table. */
-  locales: Record<string, { voice: string; texts: Readonly<Record<string, unknown>> }>;
+  /** Locale code to its voice id, text table and the words its voice says for units. */
+  locales: Record<string, { voice: string; texts: Readonly<Record<string, unknown>>; units?: SpokenUnits }>;
   /** `<locale>/<key>` to the hash each existing recording was made from. */
   made: Readonly<Record<string, string>>;
   /** Locale code to the file names in its folder. */
@@ -67,11 +76,11 @@ export interface PlanInput {
 
 export function planVoices({ keys, locales, made, files }: PlanInput): VoicePlan {
   const plan: VoicePlan = { make: [], unchanged: [], untranslated: [], leftOver: [] };
-  for (const [locale, { voice, texts }] of Object.entries(locales)) {
+  for (const [locale, { voice, texts, units }] of Object.entries(locales)) {
     const present = new Set(files[locale] ?? []);
     for (const key of keys) {
       const text = Object.hasOwn(texts, key) ? texts[key] : undefined;
-      const spoken = typeof text === 'string' ? spokenText(text) : '';
+      const spoken = typeof text === 'string' ? spokenText(text, units) : '';
       if (spoken === '') {
         plan.untranslated.push({ locale, key });
         continue;

@@ -199,7 +199,7 @@ const pharmacyReceipt = tillReceipt(7, 760, -2, [
   { name: 'address', text: 'Moorweg 3, 13347 Berlin\nTel. 030 4620 118', y: 115, h: 80 },
   {
     name: 'body',
-    text: 'Sat 26.09.2026      16:48\nDormiphen 25 mg\n20 tablets          7.95 €\nPaper tissues       1.20 €',
+    text: 'Sat 26.09.2026      18:36\nDormiphen 25 mg\n20 tablets          7.95 €\nPaper tissues       1.20 €',
     y: 225,
     h: 160,
   },
@@ -390,7 +390,7 @@ const brotherList: Document = {
   blocks: [
     {
       name: 'body',
-      text: 'K. 1200 by SUN 8pm!!!\nhave: 640\nM.’s earrings: Moser 180 — only ONE?? where is the other\nPS4 -> 150\nask Mira?? NO\ndetective Sun 2pm — keep him out of it',
+      text: 'K. 1200 by SUN 8pm!!!\nhave: 640\nM.’s earrings: Moser 180 — only ONE?? where is the other\nconsole -> 150\nask Mira?? NO\ndetective Sun 2pm — keep him out of it',
       x: 70,
       y: 70,
       w: 860,

@@ -54,7 +54,7 @@ export function hall(art: Art): Record<string, Scene> {
               schoolLetter(),
               set('letter_read'),
               journal(
-                'A letter from Lena’s school: class 6b is at the seaside from Friday to Sunday, back at seven tonight. Whatever Lena hid in this flat, she hid before Friday.',
+                'A letter from Lena’s school: class 6b is at the seaside from Friday to Sunday, back at seven tonight. Whatever Lena hid in this flat, she hid before the coach left on Friday morning.',
               ),
             ],
           ),

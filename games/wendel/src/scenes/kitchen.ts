@@ -20,7 +20,9 @@ export function kitchen(art: Art): Record<string, Scene> {
       name: 'Kitchen sink',
       image: sink.image,
       onFirstEnter: [
-        say('A narrow kitchen that smells of dill and burnt coffee. Whoever made mine didn’t rinse the pot.'),
+        say(
+          'A narrow kitchen that smells of dill and burnt coffee. Whoever made mine rinsed the pot and forgot the mug.',
+        ),
       ],
       exits: [exitOf('back', 'living', 'Living room'), exitOf('right', 'kitchen_stove', 'Stove')],
       hotspots: [
@@ -113,7 +115,7 @@ export function kitchen(art: Art): Record<string, Scene> {
               give('receipt'),
               set('receipt_found'),
               journal(
-                'In the bin under the sink: a receipt from the Moorweg pharmacy, Saturday afternoon, for Dormiphen 25 mg. Somebody planned my nap a day ahead.',
+                'In the bin under the sink: a receipt from the Moorweg pharmacy, Saturday evening, for Dormiphen 25 mg. Somebody planned my nap a day ahead.',
               ),
             ],
           ),
