@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, relative, resolve } from 'node:path';
 import { defineConfig, type Plugin } from 'vite';
 import vue from '@vitejs/plugin-vue';
+import { offlinePlayer } from './player/build/offline';
 import { sitePages } from './site/build/site-pages';
 
 const siteRoot = resolve(import.meta.dirname, 'site');
@@ -70,6 +71,7 @@ export default defineConfig({
       sitemapPaths: ['/', '/game/', '/legal/', '/privacy/', '/support/'],
     }),
     mainModuleSize,
+    offlinePlayer({ page: pages.game, entry: gameEntry }),
   ],
   // The paper's texture worker is a module of its own, named like every other asset.
   worker: {
