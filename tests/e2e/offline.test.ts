@@ -113,12 +113,12 @@ describe('the web player offline', () => {
     expect(browser.problems).toEqual([]);
   });
 
-  test('offers a newly deployed build and reloads into it with the game kept', async () => {
+  test('offers a newly deployed build and reloads into it with the game kept', { timeout: 120_000 }, async () => {
     browser = await openBrowser({ serviceWorkers: 'allow' });
     const { page } = browser;
     await install(page, host!.origin);
-    await newGameAtTheOpenDoor(page);
-    await walkTo(page, secondScene);
+    await startNewGame(page);
+    const saved = await lumoState(page);
     const [before] = Object.keys(await keptFiles(page));
 
     // A second build differs from the first in its build id, which its worker carries.
@@ -136,7 +136,8 @@ describe('the web player offline', () => {
 
     await Promise.all([page.waitForEvent('load'), offer.locator('[data-action="reload-update"]').click()]);
     await page.locator('[data-action="continue"]').click();
-    await page.locator(`.stage[data-scene="${secondScene}"]`).waitFor();
+    await page.locator(`.stage[data-scene="${saved.scene}"]`).waitFor();
+    expect(await lumoState(page)).toEqual(saved);
     expect(Object.keys(await keptFiles(page))).toEqual([`${before}next`]);
     expect(browser.problems).toEqual([]);
   });

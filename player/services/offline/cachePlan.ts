@@ -48,8 +48,8 @@ export function byteRange(header: string, size: number): ByteRange | 'whole' | '
     return { first: size - Math.min(suffix, size), last: size - 1 };
   }
   const first = Number(firstText);
-  const last = lastText === '' ? size - 1 : Number(lastText);
-  if (last < first) return 'whole';
+  const last = lastText === '' ? undefined : Number(lastText);
+  if (last !== undefined && last < first) return 'whole';
   if (first >= size) return 'unsatisfiable';
-  return { first, last: Math.min(last, size - 1) };
+  return { first, last: Math.min(last ?? size - 1, size - 1) };
 }
