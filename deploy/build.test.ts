@@ -1,8 +1,10 @@
 import { describe, expect, test } from 'vitest';
 import { nginxConfig } from './build';
 
-const config = 'content_security_policy{{\n    {"default-src", "\'self\'"},\n    {"script-src", "\'self\'"},\n}};';
-const template = 'map $uri $p {\n    default "@DEFAULT_POLICY@";\n@PAGE_POLICIES@\n}\nlisten @LISTEN@;\nroot @ROOT@;';
+const config =
+  'content_security_policy{{\n    {"default-src", "\'self\'"},\n    {"script-src", "\'self\'"},\n}};';
+const template =
+  'map $uri $p {\n    default "@DEFAULT_POLICY@";\n@PAGE_POLICIES@\n}\nlisten @LISTEN@;\nroot @ROOT@;';
 
 describe('the nginx configuration', () => {
   test('names each page with its own policy, the address and the site folder', () => {
@@ -30,6 +32,8 @@ describe('the nginx configuration', () => {
   });
 
   test('refuses an address that would carry more configuration', () => {
-    expect(() => nginxConfig(template, config, new Map(), '80; include /etc/x', '/srv/w')).toThrow(/cannot listen/);
+    expect(() => nginxConfig(template, config, new Map(), '80; include /etc/x', '/srv/w')).toThrow(
+      /cannot listen/,
+    );
   });
 });

@@ -36,9 +36,12 @@ export function nginxConfig(
   listen: string,
   root: string,
 ): string {
-  if (!/^[\w.:[\]]+$/.test(listen)) throw new Error(`cannot listen on ${listen}: give a port or address:port`);
+  if (!/^[\w.:[\]]+$/.test(listen))
+    throw new Error(`cannot listen on ${listen}: give a port or address:port`);
   const directives = shellDirectives(configHeader);
-  const entries = [...pages].map(([address, html]) => `    ${address} ${quoted(pagePolicy(directives, html))};`);
+  const entries = [...pages].map(
+    ([address, html]) => `    ${address} ${quoted(pagePolicy(directives, html))};`,
+  );
   const values: Record<string, string> = {
     '@DEFAULT_POLICY@': pagePolicy(directives, ''),
     '@PAGE_POLICIES@': entries.join('\n'),

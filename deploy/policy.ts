@@ -11,10 +11,12 @@ export interface Directive {
 export function shellDirectives(configHeader: string): Directive[] {
   const block = /content_security_policy\{\{([\s\S]*?)\}\};/.exec(configHeader)?.[1];
   if (block === undefined) throw new Error('the shell configuration has no content_security_policy');
-  const directives = [...block.matchAll(/\{"([a-z-]+)",\s*"([^"]*)"\}/g)].map(([, name = '', sources = '']) => ({
-    name,
-    sources,
-  }));
+  const directives = [...block.matchAll(/\{"([a-z-]+)",\s*"([^"]*)"\}/g)].map(
+    ([, name = '', sources = '']) => ({
+      name,
+      sources,
+    }),
+  );
   if (directives.length === 0) throw new Error('the shell configuration lists no policy directive');
   return directives;
 }

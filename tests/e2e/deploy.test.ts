@@ -16,7 +16,9 @@ const dist = resolve(import.meta.dirname, '../../dist');
 
 /** A built file's address by the start of its name and its extension. */
 function built(folder: string, name: string, extension: string): string {
-  const file = readdirSync(join(dist, folder)).find((entry) => entry.startsWith(`${name}-`) && entry.endsWith(extension));
+  const file = readdirSync(join(dist, folder)).find(
+    (entry) => entry.startsWith(`${name}-`) && entry.endsWith(extension),
+  );
   if (file === undefined) throw new Error(`no ${name}-*${extension} in dist/${folder}`);
   return `/${folder}/${file}`;
 }
@@ -33,7 +35,9 @@ function get(origin: string, path: string, headers: Record<string, string> = {})
     request(`${origin}${path}`, { headers }, (response) => {
       const chunks: Buffer[] = [];
       response.on('data', (chunk: Buffer) => chunks.push(chunk));
-      response.on('end', () => done({ status: response.statusCode ?? 0, headers: response.headers, body: Buffer.concat(chunks) }));
+      response.on('end', () =>
+        done({ status: response.statusCode ?? 0, headers: response.headers, body: Buffer.concat(chunks) }),
+      );
     })
       .on('error', fail)
       .end();
@@ -70,15 +74,18 @@ describe('the web build on nginx', () => {
     ['/game/sw.js', 'game/sw.js', 'gzip, br', 'text/javascript', 'no-cache', 'br'],
     ['/robots.txt', 'robots.txt', '', 'text/plain', 'no-cache', undefined],
   ];
-  test.each(cases)('%s comes as %s with its type, caching and coding', async (path, file, accepts, type, caching, coding) => {
-    const answer = await get(host.origin, path, accepts === '' ? {} : { 'accept-encoding': accepts });
-    expect(answer.status).toBe(200);
-    expect(answer.headers['content-type']).toBe(type);
-    expect(answer.headers['cache-control']).toBe(caching);
-    expect(answer.headers['content-encoding']).toBe(coding);
-    expect(answer.headers['x-content-type-options']).toBe('nosniff');
-    expect(decoded(answer).equals(readFileSync(join(dist, file)))).toBe(true);
-  });
+  test.each(cases)(
+    '%s comes as %s with its type, caching and coding',
+    async (path, file, accepts, type, caching, coding) => {
+      const answer = await get(host.origin, path, accepts === '' ? {} : { 'accept-encoding': accepts });
+      expect(answer.status).toBe(200);
+      expect(answer.headers['content-type']).toBe(type);
+      expect(answer.headers['cache-control']).toBe(caching);
+      expect(answer.headers['content-encoding']).toBe(coding);
+      expect(answer.headers['x-content-type-options']).toBe('nosniff');
+      expect(decoded(answer).equals(readFileSync(join(dist, file)))).toBe(true);
+    },
+  );
 
   test('hashed files are kept for good, each with its type, compressed only where it gains', async () => {
     const files: [string, string, string | undefined][] = [
@@ -91,7 +98,11 @@ describe('the web build on nginx', () => {
     ];
     for (const [path, type, coding] of files) {
       const answer = await get(host.origin, path, { 'accept-encoding': 'br, gzip' });
-      expect({ path, type: answer.headers['content-type'], caching: answer.headers['cache-control'] }).toEqual({
+      expect({
+        path,
+        type: answer.headers['content-type'],
+        caching: answer.headers['cache-control'],
+      }).toEqual({
         path,
         type,
         caching: immutable,
@@ -109,7 +120,8 @@ describe('the web build on nginx', () => {
   test("pages carry the shell's policy, with their inline scripts and styles allowed by hash", async () => {
     const policyOf = async (origin: string, path: string) =>
       String((await get(origin, path)).headers['content-security-policy'] ?? '');
-    const directives = (policy: string) => new Map(policy.split('; ').map((part) => [part.split(' ')[0], part]));
+    const directives = (policy: string) =>
+      new Map(policy.split('; ').map((part) => [part.split(' ')[0], part]));
     for (const [path, file] of [
       ['/', 'index.html'],
       ['/game/', 'game/index.html'],
@@ -127,7 +139,8 @@ describe('the web build on nginx', () => {
         for (const [name, sources] of policy) {
           if (name === 'script-src' || name === 'style-src') {
             expect(shellPolicy.get(name)).toContain(`${name} ${sources.split(' ')[1]}`);
-            for (const hash of name === 'script-src' ? scripts : []) expect(shellPolicy.get(name)).toContain(hash);
+            for (const hash of name === 'script-src' ? scripts : [])
+              expect(shellPolicy.get(name)).toContain(hash);
           } else {
             expect(shellPolicy.get(name)).toBe(sources);
           }

@@ -55,7 +55,11 @@ async function watchFilms(page: Page): Promise<() => Promise<{ played: string[];
   await page.evaluate(() => {
     const seen = { played: [] as string[], failed: [] as string[] };
     Object.assign(window, { seenFilms: seen });
-    document.addEventListener('playing', (event) => seen.played.push((event.target as HTMLVideoElement).currentSrc), true);
+    document.addEventListener(
+      'playing',
+      (event) => seen.played.push((event.target as HTMLVideoElement).currentSrc),
+      true,
+    );
     document.addEventListener(
       'error',
       (event) => {
@@ -64,7 +68,10 @@ async function watchFilms(page: Page): Promise<() => Promise<{ played: string[];
       true,
     );
   });
-  return () => page.evaluate(() => (window as unknown as { seenFilms: { played: string[]; failed: string[] } }).seenFilms);
+  return () =>
+    page.evaluate(
+      () => (window as unknown as { seenFilms: { played: string[]; failed: string[] } }).seenFilms,
+    );
 }
 
 describe('the web player offline', () => {
@@ -113,32 +120,36 @@ describe('the web player offline', () => {
     expect(browser.problems).toEqual([]);
   });
 
-  test('offers a newly deployed build and reloads into it with the game kept', { timeout: 120_000 }, async () => {
-    browser = await openBrowser({ serviceWorkers: 'allow' });
-    const { page } = browser;
-    await install(page, host!.origin);
-    await startNewGame(page);
-    const saved = await lumoState(page);
-    const [before] = Object.keys(await keptFiles(page));
+  test(
+    'offers a newly deployed build and reloads into it with the game kept',
+    { timeout: 120_000 },
+    async () => {
+      browser = await openBrowser({ serviceWorkers: 'allow' });
+      const { page } = browser;
+      await install(page, host!.origin);
+      await startNewGame(page);
+      const saved = await lumoState(page);
+      const [before] = Object.keys(await keptFiles(page));
 
-    // A second build differs from the first in its build id, which its worker carries.
-    rmSync(secondBuild, { recursive: true, force: true });
-    cpSync(join(repository, 'dist'), secondBuild, { recursive: true });
-    const worker = join(secondBuild, 'game/sw.js');
-    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/"build":"(\w+)"/, '"build":"$1next"'));
-    host!.redeploy(secondBuild);
+      // A second build differs from the first in its build id, which its worker carries.
+      rmSync(secondBuild, { recursive: true, force: true });
+      cpSync(join(repository, 'dist'), secondBuild, { recursive: true });
+      const worker = join(secondBuild, 'game/sw.js');
+      writeFileSync(worker, readFileSync(worker, 'utf8').replace(/"build":"(\w+)"/, '"build":"$1next"'));
+      host!.redeploy(secondBuild);
 
-    await page.reload();
-    const offer = page.locator('[data-update-offer]');
-    await offer.waitFor({ timeout: 30_000 });
-    await expect(offer.textContent()).resolves.toContain('A new version is ready');
-    await shoot(page, join(screenshots, 'update-offer.png'));
+      await page.reload();
+      const offer = page.locator('[data-update-offer]');
+      await offer.waitFor({ timeout: 30_000 });
+      await expect(offer.textContent()).resolves.toContain('A new version is ready');
+      await shoot(page, join(screenshots, 'update-offer.png'));
 
-    await Promise.all([page.waitForEvent('load'), offer.locator('[data-action="reload-update"]').click()]);
-    await page.locator('[data-action="continue"]').click();
-    await page.locator(`.stage[data-scene="${saved.scene}"]`).waitFor();
-    expect(await lumoState(page)).toEqual(saved);
-    expect(Object.keys(await keptFiles(page))).toEqual([`${before}next`]);
-    expect(browser.problems).toEqual([]);
-  });
+      await Promise.all([page.waitForEvent('load'), offer.locator('[data-action="reload-update"]').click()]);
+      await page.locator('[data-action="continue"]').click();
+      await page.locator(`.stage[data-scene="${saved.scene}"]`).waitFor();
+      expect(await lumoState(page)).toEqual(saved);
+      expect(Object.keys(await keptFiles(page))).toEqual([`${before}next`]);
+      expect(browser.problems).toEqual([]);
+    },
+  );
 });

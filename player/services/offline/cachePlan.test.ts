@@ -21,7 +21,10 @@ describe('the caches of builds', () => {
 describe('messages from the page', () => {
   test.each([
     [{ type: 'take-over' }, { type: 'take-over' }],
-    [{ type: 'keep', urls: ['/assets/a.webp'] }, { type: 'keep', urls: ['/assets/a.webp'] }],
+    [
+      { type: 'keep', urls: ['/assets/a.webp'] },
+      { type: 'keep', urls: ['/assets/a.webp'] },
+    ],
     [{ type: 'keep', urls: [1] }, undefined],
     [{ type: 'keep' }, undefined],
     [{ type: 'erase-everything' }, undefined],

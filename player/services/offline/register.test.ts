@@ -40,7 +40,10 @@ describe('the offline worker from the page', () => {
     keepOffline(asContainer, options);
     await settle();
     expect(container.register).toHaveBeenCalledWith('/game/sw.js');
-    expect(registration.active.postMessage).toHaveBeenCalledWith({ type: 'keep', urls: ['/assets/hall.webp'] });
+    expect(registration.active.postMessage).toHaveBeenCalledWith({
+      type: 'keep',
+      urls: ['/assets/hall.webp'],
+    });
   });
 
   test.each([

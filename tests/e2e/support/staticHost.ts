@@ -24,7 +24,8 @@ export async function hostStatically(name: string, from = join(repository, 'dist
   const port = await freePort();
   const listen = `127.0.0.1:${port}`;
   deploy({ from, out, listen });
-  for (const temp of ['body', 'proxy', 'fastcgi', 'uwsgi', 'scgi']) mkdirSync(join(server, 'temp', temp), { recursive: true });
+  for (const temp of ['body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'])
+    mkdirSync(join(server, 'temp', temp), { recursive: true });
   const conf = join(server, 'nginx.conf');
   writeFileSync(
     conf,
@@ -49,7 +50,11 @@ export async function hostStatically(name: string, from = join(repository, 'dist
   const nginx = start(nginxPath, ['-p', server, '-e', join(server, 'error.log'), '-c', conf]);
   const origin = `http://${listen}`;
   try {
-    await waitFor('nginx to answer', async () => ((await fetch(`${origin}/robots.txt`)).ok ? true : undefined), 15_000);
+    await waitFor(
+      'nginx to answer',
+      async () => ((await fetch(`${origin}/robots.txt`)).ok ? true : undefined),
+      15_000,
+    );
   } catch (error) {
     await nginx.stop();
     throw new Error(`${String(error)}\n${nginx.output()}`);
