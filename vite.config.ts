@@ -3,6 +3,7 @@ import { dirname, relative, resolve } from 'node:path';
 import { defineConfig, type Plugin, type UserConfig } from 'vite';
 import vue from '@vitejs/plugin-vue';
 import packageJson from './package.json';
+import { offlinePlayer } from './player/build/offline';
 import { sitePages } from './site/build/site-pages';
 import { assertShippable, releaseOf } from './tools/release/release';
 
@@ -80,6 +81,7 @@ const config: UserConfig = {
       sitemapPaths: ['/', '/game/', '/legal/', '/privacy/', '/support/'],
     }),
     mainModuleSize,
+    offlinePlayer({ page: pages.game, entry: gameEntry }),
   ],
   // The paper's texture worker is a module of its own, named like every other asset.
   worker: {

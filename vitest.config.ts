@@ -15,6 +15,7 @@ export default defineConfig({
             'tests/fixtures/**/*.test.ts',
             'site/**/*.test.ts',
             'tools/**/*.test.ts',
+            'deploy/**/*.test.ts',
           ],
           environment: 'node',
         },

@@ -1,6 +1,7 @@
 // Starts the player: the runtime and the view tree from a game module, then the mount.
 import { createApp, effectScope, type App, type Component } from 'vue';
 import { localeCodes, localeTables } from '../services/locale';
+import { offerUpdates, provideUpdateOffer } from '../services/offline';
 import { loadSettings, watchSettings } from '../services/persistence';
 import { watchAppearance } from '../services/platform';
 import { defaultLocale } from '../shared/constants';
@@ -26,6 +27,7 @@ export async function buildPlayer(options: GameModule, root: Component): Promise
   const runtime = createRuntime(options);
   const app = createApp(root);
   provideRuntime(app, runtime);
+  provideUpdateOffer(app, offerUpdates(options.platform, runtime.game));
   // Covers rendering, watchers and event handlers: any interface error leads to the crash screen.
   app.config.errorHandler = (error) => {
     runtime.crashed.value = true;

@@ -120,8 +120,8 @@ TEST(SecurityPolicy, KeepsTheFixedDirectives) {
     EXPECT_EQ(
         page.policy,
         "default-src 'self'; img-src 'self' data: blob:; font-src 'self' data:; media-src 'self' data:; "
-        "style-src 'self' 'unsafe-inline'; script-src 'self'; connect-src 'self'; frame-ancestors 'none'; "
-        "base-uri 'none'; form-action 'none'");
+        "style-src 'self' 'unsafe-inline'; script-src 'self'; connect-src 'self'; worker-src 'self'; "
+        "manifest-src 'self'; frame-ancestors 'none'; base-uri 'none'; form-action 'none'");
 }
 
 TEST(SecurityPolicy, OnlyPagesCarryAPolicy) {

@@ -80,6 +80,8 @@ export const interfaceTexts: Readonly<Record<string, string>> = {
   'ui.toast.journal': 'Journal updated',
   'ui.toast.added': 'Added to inventory: {item}',
   'ui.toast.save_failed': 'Your progress cannot be saved on this device right now.',
+  'ui.update.ready': 'A new version is ready',
+  'ui.update.reload': 'Reload',
   'ui.voice.stop': 'Stop voice',
   'ui.outro.thanks': 'Thank you for playing',
   'ui.outro.menu': 'Back to main menu',

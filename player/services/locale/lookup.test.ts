@@ -78,9 +78,9 @@ describe('interfaceTexts', () => {
     'total',
   ];
 
-  it('holds the 92 engine texts, all non-empty', () => {
+  it('holds the 94 engine texts, all non-empty', () => {
     const entries = Object.entries(interfaceTexts);
-    expect(entries).toHaveLength(92);
+    expect(entries).toHaveLength(94);
     expect(entries.filter(([, text]) => text.trim() === '')).toEqual([]);
     expect(entries.filter(([key]) => key !== 'language.name' && !key.startsWith('ui.'))).toEqual([]);
   });

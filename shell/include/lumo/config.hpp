@@ -92,13 +92,14 @@ inline constexpr WindowRecord main_window{
 
 // Content-security policy of every HTML page: directive and its fixed sources. The serving rules add
 // nonces and script hashes to script-src and style-src. The command channel is a script message
-// handler, not a network origin, so connect-src needs only the asset origin itself. No page may be
-// framed by another, change its base address or post a form anywhere.
+// handler, not a network origin, so connect-src needs only the asset origin itself. Workers (the
+// paper's, the web player's offline worker) and the web app manifest come from the origin only. No
+// page may be framed by another, change its base address or post a form anywhere.
 struct PolicyDirective {
     std::string_view name;
     std::string_view sources;
 };
-inline constexpr std::array<PolicyDirective, 10> content_security_policy{{
+inline constexpr std::array<PolicyDirective, 12> content_security_policy{{
     {"default-src", "'self'"},
     {"img-src", "'self' data: blob:"},
     {"font-src", "'self' data:"},
@@ -106,6 +107,8 @@ inline constexpr std::array<PolicyDirective, 10> content_security_policy{{
     {"style-src", "'self' 'unsafe-inline'"},
     {"script-src", "'self'"},
     {"connect-src", "'self'"},
+    {"worker-src", "'self'"},
+    {"manifest-src", "'self'"},
     {"frame-ancestors", "'none'"},
     {"base-uri", "'none'"},
     {"form-action", "'none'"},

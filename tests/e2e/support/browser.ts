@@ -31,16 +31,24 @@ function recordViolations(): void {
   });
 }
 
-/**
- * A new browser with an empty profile of its own, and one page that reports its problems. `locale` is
- * the language the browser prefers.
- */
-export async function openBrowser(options: { locale?: string } = {}): Promise<Browser> {
+export interface BrowserOptions {
+  /** The language the browser prefers. */
+  locale?: string;
+  /**
+   * Whether the web player's offline worker may run. Blocked unless a test is about it: requests a
+   * worker answers pass by the page's request routes.
+   */
+  serviceWorkers?: 'allow' | 'block';
+}
+
+/** A new browser with an empty profile of its own, and one page that reports its problems. */
+export async function openBrowser(options: BrowserOptions = {}): Promise<Browser> {
   const profile = await mkdtemp(join(tmpdir(), 'wendelmoor-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     args: chromiumArgs,
     viewport: { width: 1280, height: 800 },
+    serviceWorkers: 'block',
     ...options,
   });
   await context.addInitScript(recordViolations);

@@ -116,10 +116,14 @@ export async function combineItems(page: Page, a: string, b: string): Promise<vo
   await page.locator(`[data-slot="${b}"]`).click();
 }
 
-/** From the title through every page of the introduction into play. */
+/** From the title through every page of the introduction into play, over a saved game if there is one. */
 export async function startNewGame(page: Page): Promise<void> {
   await page.locator('[data-action="new-game"]').click();
-  await page.locator('.lumo-root[data-screen="intro"]').waitFor();
+  const intro = page.locator('.lumo-root[data-screen="intro"]');
+  const restart = page.locator('[data-action="confirm-restart"]');
+  await intro.or(restart).first().waitFor();
+  if ((await restart.count()) > 0) await restart.click();
+  await intro.waitFor();
   while ((await page.locator('.lumo-root[data-screen="play"]').count()) === 0) {
     await page.locator('[data-action="story-next"]').click();
     await page.waitForTimeout(300);
