@@ -42,8 +42,8 @@ AttackRun attack(std::uint16_t port, std::chrono::milliseconds duration, std::op
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    std::vector<std::string> arguments{LUMO_SLOW_CLIENT, std::to_string(port), std::to_string(slow_connections),
-                                       std::to_string(duration.count())};
+    std::vector<std::string> arguments{LUMO_SLOW_CLIENT, std::to_string(port),
+                                       std::to_string(slow_connections), std::to_string(duration.count())};
     if (user) arguments.push_back(std::to_string(*user));
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
@@ -83,8 +83,8 @@ AttackRun attack(std::uint16_t port, std::chrono::milliseconds duration, std::op
     int status = 0;
     ::waitpid(child, &status, 0);
     const auto line_start = text.find("opened ");
-    run.reported = line_start != std::string::npos &&
-                   lumo::testing::from_line(text.substr(line_start), run.report);
+    run.reported =
+        line_start != std::string::npos && lumo::testing::from_line(text.substr(line_start), run.report);
     return run;
 }
 
@@ -118,9 +118,10 @@ TEST_F(HostileClients, AnotherUserIsRefusedBeforeAByteIsRead) {
     ASSERT_FALSE(run.own_latencies.empty());
     EXPECT_EQ(run.own_unanswered, 0);
     EXPECT_LT(slowest(run), own_request_budget);
-    std::printf("another user: %d connections refused, latest after %.3f s; %zu own requests, slowest %lld ms\n",
-                run.report.closed, run.report.latest_close_seconds, run.own_latencies.size(),
-                static_cast<long long>(slowest(run).count()));
+    std::printf(
+        "another user: %d connections refused, latest after %.3f s; %zu own requests, slowest %lld ms\n",
+        run.report.closed, run.report.latest_close_seconds, run.own_latencies.size(),
+        static_cast<long long>(slowest(run).count()));
 }
 
 TEST_F(HostileClients, OwnSlowClientsLoseTheirSlotsAtTheHeadDeadline) {

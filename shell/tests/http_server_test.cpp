@@ -223,7 +223,8 @@ TEST_F(LoopbackServer, KeepsTheConnectionForTheNextRequest) {
     EXPECT_EQ(answers, 101u);
     EXPECT_EQ(scripts, 50u);
     EXPECT_EQ(pages, 50u);
-    EXPECT_TRUE(raw.ends_with("a file whose name holds a space\n")) << "the last answer is the last request's";
+    EXPECT_TRUE(raw.ends_with("a file whose name holds a space\n"))
+        << "the last answer is the last request's";
 }
 
 TEST_F(LoopbackServer, SendsStoredBrotliToClientsThatAcceptIt) {

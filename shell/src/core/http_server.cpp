@@ -61,10 +61,14 @@ MHD_Result queue(MHD_Connection* connection, unsigned status, MHD_Response* resp
     return queued;
 }
 
-MHD_Result answer_text(MHD_Connection* connection, unsigned status, std::string_view text) {
+// An error in plain text. It ends the connection: a client this far off course gets no second request.
+MHD_Result answer_error(MHD_Connection* connection, unsigned status, std::string_view text) {
     MHD_Response* response =
         MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()), MHD_RESPMEM_MUST_COPY);
-    if (response != nullptr) MHD_add_response_header(response, "Content-Type", "text/plain");
+    if (response != nullptr) {
+        MHD_add_response_header(response, "Content-Type", "text/plain");
+        MHD_add_response_header(response, "Connection", "close");
+    }
     return queue(connection, status, response);
 }
 
@@ -147,7 +151,8 @@ struct LoopbackServer::Impl {
         return impl.answer(connection, url, method);
     }
 
-    static void on_connection(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+    static void on_connection(void* self, MHD_Connection* connection, void**,
+                              MHD_ConnectionNotificationCode code) {
         auto& impl = *static_cast<Impl*>(self);
         const int fd = socket_of(connection);
         const std::lock_guard lock(impl.waiting_mutex);
@@ -159,8 +164,10 @@ struct LoopbackServer::Impl {
         }
     }
 
-    // An answer went out: a kept-alive connection now waits for its next head.
-    static void on_completed(void* self, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
+    // An answer went out: a kept-alive connection now waits for its next head. Any other end closes it.
+    static void on_completed(void* self, MHD_Connection* connection, void**,
+                             MHD_RequestTerminationCode code) {
+        if (code != MHD_REQUEST_TERMINATED_COMPLETED_OK) return;
         auto& impl = *static_cast<Impl*>(self);
         const std::lock_guard lock(impl.waiting_mutex);
         impl.start_waiting(socket_of(connection));
@@ -217,7 +224,7 @@ MHD_Result LoopbackServer::Impl::answer(MHD_Connection* connection, std::string_
     HostHeaders hosts;
     MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &collect_host, &hosts);
     if (hosts.count != 1 || hosts.value != host) {
-        return answer_text(connection, 421, "misdirected request\n");
+        return answer_error(connection, 421, "misdirected request\n");
     }
     if (method != "GET" && method != "HEAD") {
         MHD_Response* response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
@@ -226,13 +233,14 @@ MHD_Result LoopbackServer::Impl::answer(MHD_Connection* connection, std::string_
     }
 
     // We send no validator, so no If-Range can match one: the whole body, as for any failed If-Range.
-    const std::string_view range = has_header(connection, "If-Range") ? std::string_view{} : header(connection, "Range");
+    const std::string_view range =
+        has_header(connection, "If-Range") ? std::string_view{} : header(connection, "Range");
     const bool brotli = range.empty() && accepts_brotli(header(connection, "Accept-Encoding"));
     auto served = assets.serve(path.substr(0, path.find('#')), brotli);
     if (!served) {
         log(LogLevel::error, served.error().message);
-        return answer_text(connection, served.error().code == ErrorCode::not_found ? 404 : 500,
-                           served.error().message + "\n");
+        return answer_error(connection, served.error().code == ErrorCode::not_found ? 404 : 500,
+                            served.error().message + "\n");
     }
 
     unsigned status = 200;
@@ -285,19 +293,20 @@ Result<std::uint16_t> LoopbackServer::start(std::uint16_t port) {
 
     // poll(), not epoll: with epoll's edge triggering, a client's close that comes with its last bytes
     // went unseen, and the connection held its slot until the idle timeout.
-    m_impl->daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ERROR_LOG,
-                                      port, &Impl::on_accept, m_impl.get(), &Impl::on_request, m_impl.get(),  //
-                                      MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address),  //
-                                      MHD_OPTION_THREAD_POOL_SIZE, threads,                         //
-                                      MHD_OPTION_CONNECTION_LIMIT, connection_limit,                //
-                                      MHD_OPTION_CONNECTION_MEMORY_LIMIT, connection_memory_bytes,  //
-                                      MHD_OPTION_CONNECTION_TIMEOUT, idle_timeout_seconds,          //
-                                      MHD_OPTION_STRICT_FOR_CLIENT, 1,                              //
-                                      MHD_OPTION_UNESCAPE_CALLBACK, &keep_escaped, nullptr,         //
-                                      MHD_OPTION_EXTERNAL_LOGGER, &log_library, nullptr,            //
-                                      MHD_OPTION_NOTIFY_CONNECTION, &Impl::on_connection, m_impl.get(),  //
-                                      MHD_OPTION_NOTIFY_COMPLETED, &Impl::on_completed, m_impl.get(),    //
-                                      MHD_OPTION_END);
+    m_impl->daemon =
+        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ERROR_LOG, port,
+                         &Impl::on_accept, m_impl.get(), &Impl::on_request, m_impl.get(),   //
+                         MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address),       //
+                         MHD_OPTION_THREAD_POOL_SIZE, threads,                              //
+                         MHD_OPTION_CONNECTION_LIMIT, connection_limit,                     //
+                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, connection_memory_bytes,       //
+                         MHD_OPTION_CONNECTION_TIMEOUT, idle_timeout_seconds,               //
+                         MHD_OPTION_STRICT_FOR_CLIENT, 1,                                   //
+                         MHD_OPTION_UNESCAPE_CALLBACK, &keep_escaped, nullptr,              //
+                         MHD_OPTION_EXTERNAL_LOGGER, &log_library, nullptr,                 //
+                         MHD_OPTION_NOTIFY_CONNECTION, &Impl::on_connection, m_impl.get(),  //
+                         MHD_OPTION_NOTIFY_COMPLETED, &Impl::on_completed, m_impl.get(),    //
+                         MHD_OPTION_END);
     if (m_impl->daemon == nullptr)
         return fail(ErrorCode::io, "cannot listen on 127.0.0.1:" + std::to_string(port));
 
@@ -308,8 +317,10 @@ Result<std::uint16_t> LoopbackServer::start(std::uint16_t port) {
     m_impl->deadline_watch = std::jthread([impl = m_impl.get()](std::stop_token stopping) {
         std::mutex sleeping;
         std::unique_lock lock(sleeping);
-        while (!impl->deadline_wakeup.wait_for(lock, stopping, deadline_check_interval, [] { return false; }))
+        while (!impl->deadline_wakeup.wait_for(lock, stopping, deadline_check_interval,
+                                               [&] { return stopping.stop_requested(); })) {
             impl->cut_overdue_heads();
+        }
     });
     return bound;
 }

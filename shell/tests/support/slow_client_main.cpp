@@ -22,12 +22,12 @@ int main(int argc, char** argv) {
         }
     }
     const auto port = static_cast<std::uint16_t>(std::atoi(argv[1]));
-    const auto report = lumo::testing::run_slow_clients(
-        port, std::atoi(argv[2]), std::chrono::milliseconds(std::atol(argv[3])), std::chrono::milliseconds(500),
-        [] {
-            std::puts("ready");
-            std::fflush(stdout);
-        });
+    const auto report = lumo::testing::run_slow_clients(port, std::atoi(argv[2]),
+                                                        std::chrono::milliseconds(std::atol(argv[3])),
+                                                        std::chrono::milliseconds(500), [] {
+                                                            std::puts("ready");
+                                                            std::fflush(stdout);
+                                                        });
     std::puts(lumo::testing::to_line(report).c_str());
     return 0;
 }

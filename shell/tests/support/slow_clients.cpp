@@ -82,7 +82,9 @@ SlowClientsReport run_slow_clients(std::uint16_t port, int count, std::chrono::m
                 send_all(connection.fd, "GET / HTTP/1.1\r\n" + host);
                 connection.trickle = "X-Slow: a\r\n";
                 break;
-            case 1: connection.trickle = "GET /" + std::string(64, 'a'); break;
+            case 1:
+                connection.trickle = "GET /" + std::string(64, 'a');
+                break;
             default:
                 send_all(connection.fd, "GET / HTTP/1.1\r\n" + host + big_headers);
                 connection.trickle = "X-Slow: a\r\n";
@@ -147,9 +149,9 @@ std::string to_line(const SlowClientsReport& report) {
 
 bool from_line(const std::string& line, SlowClientsReport& report) {
     int complete = 0;
-    const int read = std::sscanf(line.c_str(), "opened %d answered %d closed %d latest_close %lf complete_answered %d",
-                                 &report.opened, &report.answered, &report.closed, &report.latest_close_seconds,
-                                 &complete);
+    const int read = std::sscanf(
+        line.c_str(), "opened %d answered %d closed %d latest_close %lf complete_answered %d", &report.opened,
+        &report.answered, &report.closed, &report.latest_close_seconds, &complete);
     report.complete_request_answered = complete != 0;
     return read == 5;
 }
