@@ -159,6 +159,13 @@ TEST_F(LoopbackServer, ServesSingleByteRanges) {
         EXPECT_EQ(answer.header("Content-Type"), "audio/mpeg") << c.range;
     }
     EXPECT_EQ(get("/assets/clip-1a2b3c.mp3").header("Accept-Ranges"), "bytes");
+
+    // A film served straight from the table's bytes.
+    const std::string film = fixture_file("/assets/film-1a2b3c.mp4");
+    EXPECT_EQ(get("/assets/film-1a2b3c.mp4").body, film);
+    const auto part = get("/assets/film-1a2b3c.mp4", {{"Range", "bytes=1000-60999"}});
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, film.substr(1000, 60000));
 }
 
 TEST_F(LoopbackServer, IfRangeWithoutAValidatorGivesTheWholeBody) {
@@ -173,7 +180,7 @@ TEST_F(LoopbackServer, IfRangeWithoutAValidatorGivesTheWholeBody) {
             get("/assets/clip-1a2b3c.mp3", {{"Range", "bytes=100-199"}, {"If-Range", validator}});
         EXPECT_EQ(answer.status, 200) << validator;
         EXPECT_EQ(answer.header("Content-Range"), "") << validator;
-        EXPECT_EQ(answer.body, clip) << validator;
+        EXPECT_TRUE(answer.body == clip) << validator;
     }
     EXPECT_EQ(get("/assets/clip-1a2b3c.mp3", {{"Range", "bytes=100-199"}}).status, 206) << "without If-Range";
 }
@@ -213,16 +220,14 @@ TEST_F(LoopbackServer, KeepsTheConnectionForTheNextRequest) {
     for (int i = 0; i < 100; ++i) pipelined += i % 2 == 0 ? keep : kept_alive("/legal/");
     pipelined += lumo::testing::request(port, "/assets/read%20me.txt");
     const std::string raw = http_exchange(port, pipelined);
-    std::size_t answers = 0, scripts = 0, pages = 0;
-    for (auto at = raw.find("HTTP/1.1 200"); at != std::string::npos; at = raw.find("HTTP/1.1 200", at + 1))
-        ++answers;
-    for (auto at = raw.find("ready = true"); at != std::string::npos; at = raw.find("ready = true", at + 1))
-        ++scripts;
-    for (auto at = raw.find("Legal notice"); at != std::string::npos; at = raw.find("Legal notice", at + 1))
-        ++pages;
-    EXPECT_EQ(answers, 101u);
-    EXPECT_EQ(scripts, 50u);
-    EXPECT_EQ(pages, 50u);
+    const auto count = [&](std::string_view text) {
+        std::size_t found = 0;
+        for (auto at = raw.find(text); at != std::string::npos; at = raw.find(text, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("HTTP/1.1 200"), 101u);
+    EXPECT_EQ(count("ready = true"), 50u);
+    EXPECT_EQ(count("Content-Type: text/html"), 50u);
     EXPECT_TRUE(raw.ends_with("a file whose name holds a space\n"))
         << "the last answer is the last request's";
 }

@@ -171,20 +171,23 @@ TEST(Serving, StoredBrotliStreamsGiveTheirBytesAsTheyAre) {
 
 TEST(Serving, MediaComeFromTheTableUncopied) {
     const AssetServer server(lumo::assets::fixture_site(), {});
-    const auto clip = server.serve("/assets/clip-1a2b3c.mp3");
-    ASSERT_TRUE(clip);
-    const auto stream = lumo::assets::fixture_site().find("/assets/clip-1a2b3c.mp3");
+    const auto film = server.serve("/assets/film-1a2b3c.mp4");  // random bytes: Brotli stores them
+    ASSERT_TRUE(film);
+    const auto stream = lumo::assets::fixture_site().find("/assets/film-1a2b3c.mp4");
     ASSERT_TRUE(stream);
-    EXPECT_FALSE(clip->owner) << "no decoded copy";
-    EXPECT_GE(static_cast<const void*>(clip->body.data()), static_cast<const void*>(stream->data()));
-    EXPECT_LE(static_cast<const void*>(clip->body.data() + clip->body.size()),
+    EXPECT_FALSE(film->owner) << "no decoded copy";
+    EXPECT_GE(static_cast<const void*>(film->body.data()), static_cast<const void*>(stream->data()));
+    EXPECT_LE(static_cast<const void*>(film->body.data() + film->body.size()),
               static_cast<const void*>(stream->data() + stream->size()));
-    EXPECT_EQ(clip->body, fixture_file("/assets/clip-1a2b3c.mp3"));
-    EXPECT_EQ(clip->content_type, "audio/mpeg");
+    EXPECT_EQ(film->body, fixture_file("/assets/film-1a2b3c.mp4"));
+    EXPECT_EQ(film->content_type, "video/mp4");
 
-    const auto script = server.serve("/assets/app-1a2b3c.js");
-    ASSERT_TRUE(script);
-    EXPECT_TRUE(script->owner) << "text is decoded";
+    for (const std::string_view path : {"/assets/clip-1a2b3c.mp3", "/assets/app-1a2b3c.js"}) {
+        const auto compressed = server.serve(path);
+        ASSERT_TRUE(compressed) << path;
+        EXPECT_TRUE(compressed->owner) << path << " is decoded";
+        EXPECT_EQ(compressed->body, fixture_file(std::string(path))) << path;
+    }
 }
 
 TEST(Serving, MisuseDoesNotCrash) {

@@ -66,8 +66,12 @@ SlowClientsReport run_slow_clients(std::uint16_t port, int count, std::chrono::m
                                    std::chrono::milliseconds interval, void (*on_ready)()) {
     const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
     std::string big_headers;
-    for (int i = 0; big_headers.size() < 30 * 1024; ++i) {
-        big_headers += "X-Padding-" + std::to_string(i) + ": " + std::string(100, 'p') + "\r\n";
+    // Just under 30 KiB in few long lines: that fits the server's request memory, so the connection keeps
+    // its slot (a little more gets 431).
+    for (int i = 0;; ++i) {
+        const std::string line = "X-Padding-" + std::to_string(i) + ": " + std::string(1000, 'p') + "\r\n";
+        if (big_headers.size() + line.size() > 30 * 1024) break;
+        big_headers += line;
     }
 
     SlowClientsReport report;
