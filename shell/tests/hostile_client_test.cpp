@@ -115,13 +115,13 @@ TEST_F(HostileClients, AnotherUserIsRefusedBeforeAByteIsRead) {
     EXPECT_FALSE(run.report.complete_request_answered) << "an ordinary request of another user";
     EXPECT_EQ(run.report.answered, 0);
     EXPECT_EQ(run.report.closed, run.report.opened) << "each closed at once";
-    EXPECT_LT(run.report.latest_close_seconds, 1.0);
+    EXPECT_LT(run.report.longest_held_seconds, 1.0);
     ASSERT_FALSE(run.own_latencies.empty());
     EXPECT_EQ(run.own_unanswered, 0);
     EXPECT_LT(slowest(run), own_request_budget);
     std::printf(
-        "another user: %d connections refused, latest after %.3f s; %zu own requests, slowest %lld ms\n",
-        run.report.closed, run.report.latest_close_seconds, run.own_latencies.size(),
+        "another user: %d connections refused, held at most %.3f s; %zu own requests, slowest %lld ms\n",
+        run.report.closed, run.report.longest_held_seconds, run.own_latencies.size(),
         static_cast<long long>(slowest(run).count()));
 }
 
@@ -133,12 +133,12 @@ TEST_F(HostileClients, OwnSlowClientsLoseTheirSlotsAtTheHeadDeadline) {
     EXPECT_TRUE(run.report.complete_request_answered);
     EXPECT_EQ(run.report.answered, 0) << "a head that never ends gets no answer";
     EXPECT_EQ(run.report.closed, run.report.opened) << "every slot freed by the deadline";
-    EXPECT_LT(run.report.latest_close_seconds, 4.5);
+    EXPECT_LT(run.report.longest_held_seconds, 4.0) << "3 s allowance, checked every 100 ms";
     ASSERT_FALSE(run.own_latencies.empty());
     EXPECT_EQ(run.own_unanswered, 0);
     EXPECT_LT(slowest(run), own_request_budget) << "slots kept for requests that come while others are slow";
-    std::printf("own user: %d slow connections cut, latest after %.3f s; %zu own requests, slowest %lld ms\n",
-                run.report.closed, run.report.latest_close_seconds, run.own_latencies.size(),
+    std::printf("own user: %d slow connections cut, held at most %.3f s; %zu own requests, slowest %lld ms\n",
+                run.report.closed, run.report.longest_held_seconds, run.own_latencies.size(),
                 static_cast<long long>(slowest(run).count()));
 }
 

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -17,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 struct SlowConnection {
     int fd = -1;
+    Clock::time_point opened;
     std::string trickle;  // sent one byte per interval, over and over
     std::size_t next = 0;
     bool answered = false;
@@ -80,6 +82,7 @@ SlowClientsReport run_slow_clients(std::uint16_t port, int count, std::chrono::m
     for (int i = 0; i < count; ++i) {
         SlowConnection connection;
         connection.fd = connect_to(port);
+        connection.opened = Clock::now();
         if (connection.fd < 0) continue;
         switch (i % 3) {
             case 0:
@@ -133,7 +136,8 @@ SlowClientsReport run_slow_clients(std::uint16_t port, int count, std::chrono::m
             if (watched[i].revents == 0 || !read_until_closed(*owners[i])) continue;
             owners[i]->closed = true;
             ++report.closed;
-            report.latest_close_seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            const double held = std::chrono::duration<double>(Clock::now() - owners[i]->opened).count();
+            report.longest_held_seconds = std::max(report.longest_held_seconds, held);
         }
     }
     for (const auto& connection : connections) {
@@ -145,8 +149,8 @@ SlowClientsReport run_slow_clients(std::uint16_t port, int count, std::chrono::m
 
 std::string to_line(const SlowClientsReport& report) {
     char line[160];
-    std::snprintf(line, sizeof line, "opened %d answered %d closed %d latest_close %.3f complete_answered %d",
-                  report.opened, report.answered, report.closed, report.latest_close_seconds,
+    std::snprintf(line, sizeof line, "opened %d answered %d closed %d longest_held %.3f complete_answered %d",
+                  report.opened, report.answered, report.closed, report.longest_held_seconds,
                   int(report.complete_request_answered));
     return line;
 }
@@ -154,8 +158,8 @@ std::string to_line(const SlowClientsReport& report) {
 bool from_line(const std::string& line, SlowClientsReport& report) {
     int complete = 0;
     const int read = std::sscanf(
-        line.c_str(), "opened %d answered %d closed %d latest_close %lf complete_answered %d", &report.opened,
-        &report.answered, &report.closed, &report.latest_close_seconds, &complete);
+        line.c_str(), "opened %d answered %d closed %d longest_held %lf complete_answered %d", &report.opened,
+        &report.answered, &report.closed, &report.longest_held_seconds, &complete);
     report.complete_request_answered = complete != 0;
     return read == 5;
 }

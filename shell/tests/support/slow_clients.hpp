@@ -11,9 +11,9 @@ namespace lumo::testing {
 
 struct SlowClientsReport {
     int opened = 0;
-    int answered = 0;  // connections that got any answer
-    int closed = 0;    // connections the server closed
-    double latest_close_seconds = 0;
+    int answered = 0;                        // connections that got any answer
+    int closed = 0;                          // connections the server closed
+    double longest_held_seconds = 0;         // from opening to being closed, among the closed ones
     bool complete_request_answered = false;  // one ordinary request sent alongside
 };
 
@@ -23,7 +23,7 @@ struct SlowClientsReport {
 SlowClientsReport run_slow_clients(std::uint16_t port, int count, std::chrono::milliseconds duration,
                                    std::chrono::milliseconds interval, void (*on_ready)());
 
-// "opened 600 answered 0 closed 600 latest_close 0.012 complete_answered 1", and back.
+// "opened 600 answered 0 closed 600 longest_held 0.012 complete_answered 1", and back.
 std::string to_line(const SlowClientsReport& report);
 bool from_line(const std::string& line, SlowClientsReport& report);
 
