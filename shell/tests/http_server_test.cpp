@@ -164,6 +164,77 @@ TEST_F(LoopbackServer, ServesSingleByteRanges) {
         EXPECT_EQ(answer.header("Content-Type"), "audio/mpeg") << c.range;
     }
     EXPECT_EQ(get("/assets/clip-1a2b3c.mp3").header("Accept-Ranges"), "bytes");
+
+    // A film served straight from the table's bytes.
+    const std::string film = fixture_file("/assets/film-1a2b3c.mp4");
+    EXPECT_EQ(get("/assets/film-1a2b3c.mp4").body, film);
+    const auto part = get("/assets/film-1a2b3c.mp4", {{"Range", "bytes=1000-60999"}});
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, film.substr(1000, 60000));
+}
+
+TEST_F(LoopbackServer, IfRangeWithoutAValidatorGivesTheWholeBody) {
+    // No answer carries an ETag or Last-Modified, so no If-Range can match: a range asked for with one
+    // would splice bytes of two different versions.
+    const std::string clip = fixture_file("/assets/clip-1a2b3c.mp3");
+    EXPECT_EQ(get("/assets/clip-1a2b3c.mp3").header("ETag"), "");
+    EXPECT_EQ(get("/assets/clip-1a2b3c.mp3").header("Last-Modified"), "");
+    for (const std::string_view validator :
+         {"\"abc\"", "W/\"abc\"", "Wed, 21 Oct 2015 07:28:00 GMT", "", "garbage"}) {
+        const auto answer =
+            get("/assets/clip-1a2b3c.mp3", {{"Range", "bytes=100-199"}, {"If-Range", validator}});
+        EXPECT_EQ(answer.status, 200) << validator;
+        EXPECT_EQ(answer.header("Content-Range"), "") << validator;
+        EXPECT_TRUE(answer.body == clip) << validator;
+    }
+    EXPECT_EQ(get("/assets/clip-1a2b3c.mp3", {{"Range", "bytes=100-199"}}).status, 206) << "without If-Range";
+}
+
+TEST_F(LoopbackServer, EveryAnswerIsForThisOriginOnly) {
+    const std::string own = own_host();
+    const std::string requests[] = {
+        lumo::testing::request(port, "/"),
+        lumo::testing::request(port, "/assets/clip-1a2b3c.mp3", {{"Range", "bytes=0-9"}}),
+        lumo::testing::request(port, "/assets/clip-1a2b3c.mp3", {{"Range", "bytes=9000-"}}),
+        lumo::testing::request(port, "/", {}, "HEAD"),
+        lumo::testing::request(port, "/", {{"Content-Length", "0"}}, "POST"),
+        "GET / HTTP/1.1\r\nHost: evil.example\r\nConnection: close\r\n\r\n",
+    };
+    for (const auto& request : requests) {
+        const auto answer = parse_response(http_exchange(port, request));
+        EXPECT_NE(answer.status, 0) << request;
+        EXPECT_EQ(answer.header("Cross-Origin-Resource-Policy"), "same-origin") << request;
+    }
+}
+
+TEST_F(LoopbackServer, KeepsTheConnectionForTheNextRequest) {
+    const auto kept_alive = [&](std::string_view target) {
+        return "GET " + std::string(target) + " HTTP/1.1\r\nHost: " + own_host() + "\r\n\r\n";
+    };
+    const std::string keep = kept_alive("/assets/app-1a2b3c.js");
+    lumo::testing::RawConnection connection(port);
+    for (int i = 0; i < 3; ++i) {
+        const auto answer = connection.exchange(keep);
+        EXPECT_EQ(answer.status, 200) << "request " << i;
+        EXPECT_EQ(answer.body, "export const ready = true;\n") << "request " << i;
+    }
+    EXPECT_EQ(connection.exchange(lumo::testing::request(port, "/legal/")).status, 200);
+
+    // Pipelined: every request gets its answer, in order.
+    std::string pipelined;
+    for (int i = 0; i < 100; ++i) pipelined += i % 2 == 0 ? keep : kept_alive("/legal/");
+    pipelined += lumo::testing::request(port, "/assets/read%20me.txt");
+    const std::string raw = http_exchange(port, pipelined);
+    const auto count = [&](std::string_view text) {
+        std::size_t found = 0;
+        for (auto at = raw.find(text); at != std::string::npos; at = raw.find(text, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("HTTP/1.1 200"), 101u);
+    EXPECT_EQ(count("ready = true"), 50u);
+    EXPECT_EQ(count("Content-Type: text/html"), 50u);
+    EXPECT_TRUE(raw.ends_with("a file whose name holds a space\n"))
+        << "the last answer is the last request's";
 }
 
 TEST_F(LoopbackServer, SendsStoredBrotliToClientsThatAcceptIt) {

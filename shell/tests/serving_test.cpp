@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <brotli/encode.h>
+
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "lumo/log.hpp"
@@ -110,6 +113,81 @@ TEST(Serving, RepeatedRequestsGiveTheSameBytes) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->body, fixture_file("/assets/clip-1a2b3c.mp3"));
     EXPECT_EQ(second->body, first->body);
+}
+
+std::vector<std::uint8_t> brotli_encoded(const std::string& bytes) {
+    std::vector<std::uint8_t> out(bytes.size() + 1024);
+    std::size_t size = out.size();
+    BrotliEncoderCompress(11, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
+                          reinterpret_cast<const std::uint8_t*>(bytes.data()), &size, out.data());
+    out.resize(size);
+    return out;
+}
+
+std::string noise(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes) byte = char(random());
+    return bytes;
+}
+
+TEST(Serving, StoredBrotliStreamsGiveTheirBytesAsTheyAre) {
+    const std::string media = noise(70000);
+    const auto stored = brotli_encoded(media);
+    const auto bytes = lumo::brotli_stored_bytes(stored);
+    ASSERT_TRUE(bytes) << "the encoder stores what it cannot shrink";
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), media);
+    EXPECT_GE(bytes->data(), stored.data());
+    EXPECT_LT(bytes->data(), stored.data() + stored.size());
+
+    // Anything else is decoded; and what is taken as stored must be what a decoder gives.
+    auto truncated = stored;
+    truncated.pop_back();
+    auto trailing = stored;
+    trailing.push_back(0);
+    auto not_last = stored;
+    not_last.back() = 0;
+    auto padded = stored;
+    padded[std::size_t(bytes->data() - stored.data()) - 1] |= 0x80;  // a padding bit before the bytes
+    const std::pair<std::string_view, std::vector<std::uint8_t>> cases[] = {
+        {"compressible", brotli_encoded(std::string(70000, 'a'))},
+        {"empty input", brotli_encoded("")},
+        {"truncated", truncated},
+        {"trailing byte", trailing},
+        {"no last block", not_last},
+        {"padding set", padded},
+        {"nothing", {}},
+    };
+    for (const auto& [name, stream] : cases) {
+        const auto taken = lumo::brotli_stored_bytes(stream);
+        if (taken) {
+            const auto decoded = lumo::brotli_decompress(stream);
+            ASSERT_TRUE(decoded) << name;
+            EXPECT_EQ(std::string(taken->begin(), taken->end()), *decoded) << name;
+        }
+        EXPECT_FALSE(taken) << name;
+    }
+}
+
+TEST(Serving, MediaComeFromTheTableUncopied) {
+    const AssetServer server(lumo::assets::fixture_site(), {});
+    const auto film = server.serve("/assets/film-1a2b3c.mp4");  // random bytes: Brotli stores them
+    ASSERT_TRUE(film);
+    const auto stream = lumo::assets::fixture_site().find("/assets/film-1a2b3c.mp4");
+    ASSERT_TRUE(stream);
+    EXPECT_FALSE(film->owner) << "no decoded copy";
+    EXPECT_GE(static_cast<const void*>(film->body.data()), static_cast<const void*>(stream->data()));
+    EXPECT_LE(static_cast<const void*>(film->body.data() + film->body.size()),
+              static_cast<const void*>(stream->data() + stream->size()));
+    EXPECT_EQ(film->body, fixture_file("/assets/film-1a2b3c.mp4"));
+    EXPECT_EQ(film->content_type, "video/mp4");
+
+    for (const std::string_view path : {"/assets/clip-1a2b3c.mp3", "/assets/app-1a2b3c.js"}) {
+        const auto compressed = server.serve(path);
+        ASSERT_TRUE(compressed) << path;
+        EXPECT_TRUE(compressed->owner) << path << " is decoded";
+        EXPECT_EQ(compressed->body, fixture_file(std::string(path))) << path;
+    }
 }
 
 TEST(Serving, MisuseDoesNotCrash) {

@@ -74,6 +74,11 @@ class AssetTable {
 // Decodes one Brotli stream.
 Result<std::string> brotli_decompress(std::span<const std::uint8_t> compressed);
 
+// The bytes a Brotli stream holds as they are, when it is one uncompressed meta-block and the empty
+// last one (what the encoder writes for media that do not compress): they can be served without
+// decoding or copying. Nothing for any other stream.
+std::optional<std::span<const std::uint8_t>> brotli_stored_bytes(std::span<const std::uint8_t> stream);
+
 namespace assets {
 // The front end's build output, packed at build time.
 const AssetTable& game();

@@ -11,7 +11,8 @@ namespace lumo {
 
 // The asset origin over loopback HTTP: 127.0.0.1 only, GET and HEAD only, byte ranges, and no answer
 // but 421 to a request whose Host header is not exactly this server's own address (against DNS
-// rebinding).
+// rebinding). Connections of other users of the machine are refused as they arrive; a request head
+// must be in within a few seconds; connections stay open for further requests.
 class LoopbackServer {
   public:
     explicit LoopbackServer(const AssetServer& assets);

@@ -271,6 +271,13 @@ Result<AssetResponse> AssetServer::serve(std::string_view request_path, bool bro
             response.body = std::string_view(reinterpret_cast<const char*>(stream->data()), stream->size());
             return response;
         }
+        // Media the encoder could not shrink lie in the table as they are: served from there, uncopied.
+        if (const auto stored = brotli_stored_bytes(*stream); stored && !is_page) {
+            response.body = std::string_view(reinterpret_cast<const char*>(stored->data()), stored->size());
+            response.content_type =
+                named_type ? std::string(*named_type) : content_type_for(candidate, response.body);
+            return response;
+        }
 
         auto body = decoded(candidate, *stream);
         if (!body) return fail(ErrorCode::internal, "the asset " + candidate + " does not decode");

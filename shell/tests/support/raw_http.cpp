@@ -26,9 +26,12 @@ int RawResponse::header_count(std::string_view name) const {
     return count;
 }
 
-std::string http_exchange(std::uint16_t port, std::string_view request, AfterSending after) {
+namespace {
+
+// A connected socket with a five-second guard on each send and receive, or -1.
+int connect_guarded(std::uint16_t port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return {};
+    if (fd < 0) return -1;
     timeval hang_guard{5, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &hang_guard, sizeof hang_guard);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &hang_guard, sizeof hang_guard);
@@ -38,8 +41,47 @@ std::string http_exchange(std::uint16_t port, std::string_view request, AfterSen
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         ::close(fd);
-        return {};
+        return -1;
     }
+    return fd;
+}
+
+// The length of the first whole response in `raw`, or 0 while it is incomplete.
+std::size_t whole_response_length(std::string_view raw) {
+    const auto head_end = raw.find("\r\n\r\n");
+    if (head_end == std::string_view::npos) return 0;
+    const RawResponse head = parse_response(raw.substr(0, head_end + 4));
+    const std::size_t length = std::strtoull(head.header("Content-Length").c_str(), nullptr, 10);
+    const std::size_t total = head_end + 4 + length;
+    return raw.size() >= total ? total : 0;
+}
+
+}  // namespace
+
+RawConnection::RawConnection(std::uint16_t port) : m_fd(connect_guarded(port)) {}
+
+RawConnection::~RawConnection() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+RawResponse RawConnection::exchange(std::string_view request) {
+    if (m_fd < 0 || ::send(m_fd, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size()))
+        return {};
+    char buffer[16384];
+    std::size_t length;
+    while ((length = whole_response_length(m_unread)) == 0) {
+        const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (got <= 0) return {};
+        m_unread.append(buffer, std::size_t(got));
+    }
+    RawResponse response = parse_response(std::string_view(m_unread).substr(0, length));
+    m_unread.erase(0, length);
+    return response;
+}
+
+std::string http_exchange(std::uint16_t port, std::string_view request, AfterSending after) {
+    const int fd = connect_guarded(port);
+    if (fd < 0) return {};
     // The server may answer and close before it has read everything: then sending stops.
     while (!request.empty()) {
         const ssize_t sent = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);

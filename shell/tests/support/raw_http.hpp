@@ -31,6 +31,23 @@ enum class AfterSending { keep_open, half_close };
 std::string http_exchange(std::uint16_t port, std::string_view request,
                           AfterSending after = AfterSending::keep_open);
 
+// One connection kept open for several requests, one after the other.
+class RawConnection {
+  public:
+    explicit RawConnection(std::uint16_t port);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    // Sends `request` and reads one whole answer (its head and Content-Length bytes; so not for HEAD);
+    // status 0 when the server closed the connection first, or nothing came within five seconds.
+    RawResponse exchange(std::string_view request);
+
+  private:
+    int m_fd;
+    std::string m_unread;
+};
+
 // The first response in `raw` (its body cut to Content-Length when there is one).
 RawResponse parse_response(std::string_view raw);
 
