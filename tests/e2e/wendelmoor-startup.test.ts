@@ -20,11 +20,13 @@ describe('Wendelmoor start-up', () => {
     await page.goto(`${session.server.origin}/game/index.html`);
     await page.locator('.lumo-root[data-screen="title"] [data-action="new-game"]').waitFor();
     await expect.poll(() => held.length).toBe(1);
-    // Neither the texture workers nor the document faces are asked for by the title.
-    expect(asked.filter((path) => /texture\.worker|\.woff2?$/.test(path))).toEqual([]);
+    // Neither the texture workers nor the faces only documents use are asked for by the title.
+    const paperOnly =
+      /texture\.worker|caveat|reenie-beanie|shadows-into-light|special-elite|courier-prime|pt-mono|neucha|bad-script/;
+    expect(asked.filter((path) => paperOnly.test(path))).toEqual([]);
 
-    await page.unroute(playChunk);
     await Promise.all(held.map((route) => route.continue()));
+    await page.unroute(playChunk);
     await startNewGame(page);
     expect(problems).toEqual([]);
   });
