@@ -25,7 +25,13 @@ interface Host {
 // Page scripts are source text: tsx would name inner functions with a helper the page lacks.
 const recorder = `(() => {
   if (window.momentRecorder) return;
-  const narration = () => document.querySelector('[data-narration] .text')?.textContent ?? '';
+  // The latest line: under the photo on narrow screens, at the end of the log beside it on wide ones.
+  const narration = () => {
+    const line = document.querySelector('[data-narration] .text');
+    if (line) return line.textContent;
+    const log = document.querySelector('[data-log]');
+    return log && log.lastElementChild ? log.childElementCount + ' ' + log.lastElementChild.textContent : '';
+  };
   const picture = (scene) => {
     if (document.querySelector('[data-transition]')) return false;
     const photo = document.querySelector(
@@ -70,8 +76,9 @@ async function until<T>(host: Host, expression: string, what: string, timeoutMs 
 
 /** Puts the game into play at the scene, everything settled and the neighbours' pictures fetched. */
 async function playAt(host: Host, scene: string): Promise<void> {
+  // Under load the page may take longer to settle than show waits for; settle waits on.
   await host.run(`lumo.show({ state: { ...lumo.state(), scene: ${JSON.stringify(scene)},
-    visited: [...new Set([...lumo.state().visited, ${JSON.stringify(scene)}])] } })`);
+    visited: [...new Set([...lumo.state().visited, ${JSON.stringify(scene)}])] } }).catch(() => {})`);
   await settle(host, scene);
 }
 
@@ -115,14 +122,16 @@ function exitPairs(game: GameDefinition): { from: string; to: string; film: bool
   const filmed = (from: string, to: string) =>
     (game.transitions ?? []).some((t) => t.from === from && t.to === to);
   return Object.entries(game.scenes).flatMap(([from, scene]) =>
-    scene.exits
-      .filter((exit) => exit.to !== undefined && game.scenes[exit.to]?.exits.some((back) => back.to === from))
+    (scene.exits ?? [])
+      .filter(
+        (exit) => exit.to !== undefined && game.scenes[exit.to]?.exits?.some((back) => back.to === from),
+      )
       .map((exit) => ({ from, to: exit.to!, film: filmed(from, exit.to!) })),
   );
 }
 
 async function exitClick(host: Host, game: GameDefinition, from: string, to: string): Promise<number> {
-  const exit = game.scenes[from]!.exits.find((e) => e.to === to)!;
+  const exit = game.scenes[from]!.exits!.find((e) => e.to === to)!;
   const zone = exitZones[exit.dir];
   const point = await stagePoint(host, [(zone.x0 + zone.x1) / 2, (zone.y0 + zone.y1) / 2]);
   const filmed = (game.transitions ?? []).some((t) => t.from === from && t.to === to);
@@ -193,7 +202,7 @@ async function measure(host: Host): Promise<void> {
     ["exit click → next scene's picture", pictures, sceneGoalMs, 'goal'],
   ] as const;
   for (const [figure, times, goal, anchor] of rows) {
-    const sorted = [...times].sort((a, b) => a - b);
+    const sorted = times.filter(Number.isFinite).sort((a, b) => a - b);
     console.log(
       `${host.name}: ${figure}: p95 ${p95(times).toFixed(1)} ms over ${times.length} clicks ` +
         `(median ${sorted[Math.floor(sorted.length / 2)]!.toFixed(1)} ms, ` +
@@ -241,5 +250,7 @@ async function inDesktopWindow(): Promise<void> {
   }
 }
 
-await inChromium();
-await inDesktopWindow();
+// HOSTS=desktop (or chromium) measures one host only.
+const hosts = (process.env.HOSTS ?? 'chromium,desktop').split(',');
+if (hosts.includes('chromium')) await inChromium();
+if (hosts.includes('desktop')) await inDesktopWindow();
