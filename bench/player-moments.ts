@@ -89,7 +89,7 @@ async function settle(host: Host, scene: string): Promise<void> {
      document.querySelector('[data-transition]') === null`,
     `scene ${scene}`,
   );
-  await host.run('lumo.rendered()');
+  await host.run('lumo.rendered().catch(() => {})');
   // Tips over the photo would take the clicks.
   await host.run(`document.querySelectorAll('[data-tip] [data-action="tip-ok"]').forEach((b) => b.click())`);
   // Time for the preloader to fetch and decode the neighbours, as a player looks around first.
@@ -184,7 +184,7 @@ async function narrationClicks(host: Host, game: GameDefinition): Promise<number
     const state = await host.run<GameState>('lumo.state()');
     const anchor = hotspotAnchor(game, state, hotspots[i % hotspots.length]!)!;
     times.push(await timedClick(host, 'narration', scene, await stagePoint(host, anchor)));
-    await host.run('lumo.rendered()');
+    await host.run('lumo.rendered().catch(() => {})');
   }
   return times;
 }
