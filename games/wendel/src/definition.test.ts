@@ -91,6 +91,15 @@ describe('the Wendelmoor definition', () => {
     expect(problems.filter((problem) => problem.group !== 'assets')).toEqual([]);
   });
 
+  it.each([
+    ['earring', ['doc:earring_macro']],
+    ['betting_slip', ['doc:betting_front', 'doc:betting_back']],
+    ['blister', ['doc:blister']],
+    ['scissors', []],
+  ])('shows the pages of the %s as its documents', (item, pages) => {
+    expect(definition.items[item]?.pages ?? []).toEqual(pages);
+  });
+
   it('keeps the rank keys the ending looks up', () => {
     expect(game.ranks.map((rank) => [rank.min, rank.title])).toEqual([
       [90, 'rank.the_wendel_whisperer.title'],
