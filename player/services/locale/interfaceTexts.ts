@@ -46,6 +46,7 @@ export const interfaceTexts: Readonly<Record<string, string>> = {
   'ui.settings.terms': 'Terms',
 
   'ui.story.continue': 'Continue',
+  'ui.objective.done': 'done',
   'ui.panel.objectives': 'Objectives',
   'ui.panel.log': 'What you see',
   'ui.panel.inventory': 'Inventory',

@@ -65,11 +65,13 @@ describe('makeLookup', () => {
 describe('interfaceTexts', () => {
   const inUse = [
     'clock',
+    'count',
     'date',
     'found',
     'fullscreen',
     'item',
     'mistakes',
+    'number',
     'rank',
     'rank_text',
     'score',
@@ -78,9 +80,9 @@ describe('interfaceTexts', () => {
     'total',
   ];
 
-  it('holds the 92 engine texts, all non-empty', () => {
+  it('holds the 97 engine texts, all non-empty', () => {
     const entries = Object.entries(interfaceTexts);
-    expect(entries).toHaveLength(92);
+    expect(entries).toHaveLength(97);
     expect(entries.filter(([, text]) => text.trim() === '')).toEqual([]);
     expect(entries.filter(([key]) => key !== 'language.name' && !key.startsWith('ui.'))).toEqual([]);
   });

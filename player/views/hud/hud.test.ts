@@ -90,8 +90,11 @@ describe('ObjectiveList', () => {
       inventory: ['key'],
     };
     await nextTick();
-    expect(texts('.objective')).toEqual(['✓Search the flat', '•Open the safe']);
-    expect(wrapper!.findAll('.objective.done').map((item) => item.text())).toEqual(['✓Search the flat']);
+    expect(texts('.objective')).toEqual(['✓Search the flat, done', '•Open the safe']);
+    expect(wrapper!.findAll('.objective.done').map((item) => item.text())).toEqual([
+      '✓Search the flat, done',
+    ]);
+    expect(texts('.objective .lumo-sr')).toEqual([', done']);
   });
 });
 
