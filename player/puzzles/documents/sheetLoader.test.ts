@@ -1,6 +1,6 @@
 // Sheets drawn over the workers' textures: a failed drawing is forgotten, so the next request tries again.
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Document, PixelImage } from '../../engine';
+import { plainPaper, type Document, type PixelImage } from '../../engine';
 import type { SheetCanvas } from './canvas';
 import { finishSheet, renderDocument } from './render';
 import { loadDocumentCanvas } from './sheetLoader';
@@ -19,7 +19,7 @@ const sheet = (name: string) => ({ name }) as unknown as SheetCanvas;
 const band = { data: new Uint8ClampedArray(4), width: 1, height: 1 } satisfies PixelImage;
 const papers: Record<string, Document> = {};
 const paper = (id: string) => {
-  papers[id] = { size: [10, 10], surface: { base: '#fff' } } as Document;
+  papers[id] = { size: [10, 10], surface: plainPaper(1), blocks: [] };
   return id;
 };
 
