@@ -268,6 +268,11 @@ describe('ItemIcon', () => {
     await slot('letter').trigger('click');
     const sheets = () => wrapper!.findAll('[data-item="letter"] .paper[data-doc="letter"]');
     expect(sheets()).toHaveLength(2);
+    // The slot's name is the item's; the text on the drawn sheet is only a picture.
+    expect(wrapper!.findAll('[data-item="letter"]').map((icon) => icon.attributes('aria-hidden'))).toEqual([
+      'true',
+      'true',
+    ]);
     expect(wrapper!.find('[data-item="letter"] img').exists()).toBe(false);
     wrapper!.unmount();
 
