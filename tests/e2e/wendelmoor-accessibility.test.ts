@@ -11,7 +11,7 @@ import { seriousViolations } from './support/axe';
 import { releaseExecutable } from './support/desktop';
 import { openPlayerPage, phoneSize, type ViewSize } from './support/player';
 import { usePlayerSession } from './support/session';
-import { settled, shoot, showScenario } from './support/wendelmoor';
+import { clickHotspot, lumoGame, lumoState, settled, shoot, showScenario } from './support/wendelmoor';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/wendelmoor-accessibility');
 const desktop: ViewSize = { width: 1600, height: 900 };
@@ -124,6 +124,32 @@ describe('Wendelmoor by keyboard', () => {
     await expect.poll(() => page.locator('[data-page]').textContent()).toBe('1 / 2');
     await expect(page.locator('[data-modal="doc"]').count()).resolves.toBe(1);
     await settled(page);
+    expect(session.browser.problems).toEqual([]);
+  });
+
+  it('fades an older hint line like any other older line', async () => {
+    await openPlayerPage(page, session.server.origin, desktop);
+    await showScenario(page, { steps: beforeTheCall.slice(0, 6) });
+    await page.keyboard.press('h');
+    await page.locator('.log .line.hint:not(.faded)').waitFor();
+    // Any look in the room writes the next line under the hint.
+    const [game, state] = await Promise.all([lumoGame(page), lumoState(page)]);
+    const looks = game.scenes[state.scene]!.hotspots.map((hotspot) => hotspot.id);
+    for (const hotspot of looks) {
+      if (
+        await clickHotspot(page, hotspot).then(
+          () => true,
+          () => false,
+        )
+      )
+        break;
+    }
+    await page.locator('.log .line.hint.faded').waitFor();
+    await settled(page);
+    const colours = await page.evaluate(() =>
+      [...document.querySelectorAll('.log .line.faded')].map((line) => getComputedStyle(line).color),
+    );
+    expect(new Set(colours).size).toBe(1);
     expect(session.browser.problems).toEqual([]);
   });
 });
