@@ -206,6 +206,28 @@ describe('touch', () => {
     await expect.poll(zoomScale).toBe(1);
   });
 
+  it('fetches the full photo only once a double tap zooms the first one past its own pixels', async () => {
+    const fullPhotos: string[] = [];
+    page.on('request', (request) => {
+      if (request.url().includes('hall-full')) fullPhotos.push(request.url());
+    });
+    await openPlayer({ touch: true });
+    await showScene('hall');
+    const photo = page.locator('[data-layer="hall"] .photo');
+    await expect.poll(() => photo.evaluate((img) => (img as HTMLImageElement).naturalWidth)).toBe(600);
+    // the stage is wider than 300 px, so 2× spreads the 600 px photo over more screen pixels than it has
+    expect((await stage().boundingBox())!.width).toBeGreaterThan(300);
+    await page.waitForTimeout(500);
+    expect(fullPhotos).toEqual([]);
+    const empty = await photoPoint(0.5, 0.1);
+    await tap(empty);
+    await tap(empty);
+    await expect.poll(zoomScale).toBe(2);
+    await expect.poll(() => photo.evaluate((img) => (img as HTMLImageElement).naturalWidth)).toBe(1200);
+    expect(fullPhotos).toHaveLength(1);
+    await shoot('zoomed-full-photo');
+  });
+
   it('stops a pinch at 4×', async () => {
     await openPlayer({ touch: true });
     await showScene('hall');
