@@ -206,7 +206,7 @@ describe('touch', () => {
     await expect.poll(zoomScale).toBe(1);
   });
 
-  it('fetches the full photo only once a double tap zooms the first one past its own pixels', async () => {
+  it('fetches the full photo only once a pinch zooms the first one past its own pixels', async () => {
     const fullPhotos: string[] = [];
     page.on('request', (request) => {
       if (request.url().includes('hall-full')) fullPhotos.push(request.url());
@@ -214,16 +214,22 @@ describe('touch', () => {
     await openPlayer({ touch: true });
     await showScene('hall');
     const photo = page.locator('[data-layer="hall"] .photo');
-    await expect.poll(() => photo.evaluate((img) => (img as HTMLImageElement).naturalWidth)).toBe(600);
+    const photoWidth = () => photo.evaluate((img) => (img as HTMLImageElement).naturalWidth);
+    await expect.poll(photoWidth).toBe(600);
     // the stage is wider than 300 px, so 2× spreads the 600 px photo over more screen pixels than it has
     expect((await stage().boundingBox())!.width).toBeGreaterThan(300);
     await page.waitForTimeout(500);
     expect(fullPhotos).toEqual([]);
-    const empty = await photoPoint(0.5, 0.1);
-    await tap(empty);
-    await tap(empty);
+    const middle = await photoPoint(0.5, 0.5);
+    const fingers = (spread: number): Finger[] => [
+      { x: middle.x - spread, y: middle.y, id: 1 },
+      { x: middle.x + spread, y: middle.y, id: 2 },
+    ];
+    await touch('touchStart', fingers(30));
+    for (const spread of [40, 50, 60]) await touch('touchMove', fingers(spread));
+    await touch('touchEnd', []);
     await expect.poll(zoomScale).toBe(2);
-    await expect.poll(() => photo.evaluate((img) => (img as HTMLImageElement).naturalWidth)).toBe(1200);
+    await expect.poll(photoWidth).toBe(1200);
     expect(fullPhotos).toHaveLength(1);
     await shoot('zoomed-full-photo');
   });

@@ -39,6 +39,8 @@ def _setup():
         obj.color = [c / 255 for c in _part(obj)] + [1.0]
         obj.hide_render = any(part in obj.name for part in HIDDEN)
     scene.render.engine = "BLENDER_WORKBENCH"
+    # no dither noise: every pixel keeps its exact colour
+    scene.render.dither_intensity = 0
     shading = scene.display.shading
     shading.light = "FLAT"
     shading.color_type = "OBJECT"

@@ -6,9 +6,10 @@ const colours: Record<string, [number, number, number, number]> = {
   f: [255, 0, 0, 255],
   c: [0, 0, 255, 255],
   '.': [0, 0, 0, 255],
-  // a hotspot's colour and a near miss of the floor's are not bare
+  // dithered floor still counts; a hotspot's colour and a darker red are not bare
+  d: [254, 1, 0, 255],
   h: [80, 40, 40, 255],
-  n: [250, 0, 0, 255],
+  n: [200, 0, 0, 255],
 };
 
 /** A picture from rows of text, one letter a pixel. */
@@ -23,7 +24,7 @@ function picture(rows: string[]): Picture {
 describe('bareShares', () => {
   it.each([
     [['cccc', '....', '....', 'ffff'], 0.25, 0.25],
-    [['cc..', 'hhhh', 'hhhh', 'ffhn'], 0.125, 0.125],
+    [['cc..', 'hhhh', 'hhhh', 'fdhn'], 0.125, 0.125],
     [['hhhh', 'hhhh'], 0, 0],
     [['nnnn', 'ffff'], 0.5, 0],
   ])('%j has floor %f and ceiling %f', (rows, floor, ceiling) => {

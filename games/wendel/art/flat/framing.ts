@@ -2,7 +2,7 @@
 // paints them in their own colours and everything else black.
 import type { Picture } from '../../../../tests/e2e/support/png';
 
-/** The colours framing.py paints; exact, since that pass has no anti-aliasing. */
+/** The colours framing.py paints; that pass has no anti-aliasing, and a little tolerance covers dither. */
 const floorColour = [255, 0, 0] as const;
 const ceilingColour = [0, 0, 255] as const;
 
@@ -16,8 +16,8 @@ export interface Bare {
 }
 
 export function bareShares(picture: Picture): Bare {
-  const is = ([r, g, b]: readonly number[], colour: readonly number[]) =>
-    r === colour[0] && g === colour[1] && b === colour[2];
+  const is = (pixel: readonly number[], colour: readonly number[]) =>
+    colour.every((channel, i) => Math.abs((pixel[i] ?? 0) - channel) <= 6);
   let floor = 0;
   let ceiling = 0;
   for (let y = 0; y < picture.height; y++) {
