@@ -24,18 +24,22 @@ const screen = () =>
   game.session.execute<string | null>(
     "return document.querySelector('.lumo-root')?.getAttribute('data-screen') ?? null",
   );
-/** The pixel width of the hall's photo as drawn, 0 before it has loaded. */
-const photoWidth = () =>
-  game.session.execute<number>(
-    'return document.querySelector(\'[data-layer="hall"] .photo\')?.naturalWidth ?? 0',
+/** Pixel widths of the hall's photos on screen, the topmost last. */
+const shownWidths = () =>
+  game.session.execute<number[]>(
+    `return [...document.querySelectorAll('[data-layer="hall"] .photo')]
+       .filter((img) => getComputedStyle(img).visibility === 'visible')
+       .map((img) => img.naturalWidth)`,
   );
 /** Addresses of the full photo that the page has fetched so far. */
 const fullFetches = () =>
   game.session.execute<string[]>(
     "return performance.getEntriesByType('resource').map((entry) => entry.name).filter((name) => name.includes('hall-full'))",
   );
-const widthReaches = (width: number) =>
-  waitFor(`the hall photo ${width} px wide`, async () => ((await photoWidth()) === width ? true : undefined));
+const widthsReach = (widths: number[]) =>
+  waitFor(`the hall photos ${widths.join(' and ')} px wide`, async () =>
+    JSON.stringify(await shownWidths()) === JSON.stringify(widths) ? true : undefined,
+  );
 
 describe('scene photos in the desktop shell', () => {
   it('fetches the full photo only after a double tap zooms in', async () => {
@@ -44,7 +48,7 @@ describe('scene photos in the desktop shell', () => {
       `return window.lumo.show({ state: { ...window.lumo.state(), scene: 'hall', visited: ['hall'] } })
          .catch((error) => { if (!String(error).includes('not settled')) throw error; });`,
     );
-    await widthReaches(600);
+    await widthsReach([600]);
     await new Promise((done) => setTimeout(done, 500));
     expect(await fullFetches()).toEqual([]);
 
@@ -60,7 +64,7 @@ describe('scene photos in the desktop shell', () => {
     );
     // 2× spreads the 600 px photo over more screen pixels than it has only on a stage over 300 px
     expect(scale).toBeGreaterThan(300);
-    await widthReaches(1200);
+    await widthsReach([600, 1200]);
     expect(await fullFetches()).toHaveLength(1);
     await writeFile(join(screenshots, 'zoomed-full-photo.png'), await game.session.screenshot());
   });

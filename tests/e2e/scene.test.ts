@@ -213,9 +213,14 @@ describe('touch', () => {
     });
     await openPlayer({ touch: true });
     await showScene('hall');
-    const photo = page.locator('[data-layer="hall"] .photo');
-    const photoWidth = () => photo.evaluate((img) => (img as HTMLImageElement).naturalWidth);
-    await expect.poll(photoWidth).toBe(600);
+    const photos = page.locator('[data-layer="hall"] .photo');
+    const shownWidths = () =>
+      photos.evaluateAll((images) =>
+        images
+          .filter((img) => getComputedStyle(img).visibility === 'visible')
+          .map((img) => (img as HTMLImageElement).naturalWidth),
+      );
+    await expect.poll(shownWidths).toEqual([600]);
     // the stage is wider than 300 px, so 2× spreads the 600 px photo over more screen pixels than it has
     expect((await stage().boundingBox())!.width).toBeGreaterThan(300);
     await page.waitForTimeout(500);
@@ -229,7 +234,8 @@ describe('touch', () => {
     for (const spread of [40, 50, 60]) await touch('touchMove', fingers(spread));
     await touch('touchEnd', []);
     await expect.poll(zoomScale).toBe(2);
-    await expect.poll(photoWidth).toBe(1200);
+    // the full photo covers the first, which stays beneath
+    await expect.poll(shownWidths).toEqual([600, 1200]);
     expect(fullPhotos).toHaveLength(1);
     await shoot('zoomed-full-photo');
   });

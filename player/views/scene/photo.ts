@@ -52,8 +52,3 @@ export function wantsFullPhoto(
 ): boolean {
   return photoWidth > 0 && scale > 1 && stageWidth * scale * pixelRatio > photoWidth;
 }
-
-/** Resolves once the image at `url` is decoded, so swapping it in shows no half-drawn frame. */
-export async function decodePhoto(url: string): Promise<boolean> {
-  return (await measurePhoto(url)) !== undefined;
-}

@@ -1,56 +1,58 @@
-// The scene photo shown: the first, smaller one until zooming in would enlarge it on screen, then
-// the full one, swapped in once decoded so no half-drawn frame appears.
+// A scene's full photo: asked for only once zooming in would enlarge the first, smaller one on
+// screen, drawn over it and shown once loaded, so no half-drawn frame appears. One element loads it,
+// so it is fetched once.
 import { computed, shallowRef, watch, watchEffect, type ComputedRef } from 'vue';
 import type { Scene } from '../../engine';
-import { decodePhoto, wantsFullPhoto } from './photo';
-
-export interface FullPhotoOptions {
-  /** Resolves true once the image is decoded, false when it cannot be. */
-  decode?: (url: string) => Promise<boolean>;
-  pixelRatio?: () => number;
-}
+import { wantsFullPhoto } from './photo';
 
 export interface FullPhoto {
-  /** The address to draw. */
-  photo: ComputedRef<string>;
-  /** Tells the pixel width of the photo drawn, once it has loaded. */
-  loaded(width: number): void;
+  /** The full photo's address once zooming in wants it. */
+  full: ComputedRef<string | undefined>;
+  /** Whether the full photo has loaded and covers the first one. */
+  shown: ComputedRef<boolean>;
+  /** The first photo has loaded at this pixel width. */
+  firstLoaded(width: number): void;
+  fullLoaded(): void;
+  /** A full photo that fails leaves the first one in place and is not asked for again. */
+  fullFailed(): void;
 }
+
+type Progress = 'idle' | 'loading' | 'shown' | 'failed';
 
 export function useFullPhoto(
   scene: () => Pick<Scene, 'image' | 'imageFull'>,
   stage: () => { width: number; scale: number },
-  { decode = decodePhoto, pixelRatio = () => window.devicePixelRatio || 1 }: FullPhotoOptions = {},
+  pixelRatio: () => number = () => window.devicePixelRatio || 1,
 ): FullPhoto {
   const firstWidth = shallowRef(0);
-  /** Asked for at most once per photo; a failed one leaves the first in place. */
-  const full = shallowRef<{ url: string; state: 'loading' | 'ready' | 'failed' }>();
+  const progress = shallowRef<Progress>('idle');
 
   watch(
     () => scene().image,
     () => {
       firstWidth.value = 0;
-      full.value = undefined;
+      progress.value = 'idle';
     },
   );
 
   watchEffect(() => {
-    const url = scene().imageFull;
     const { width, scale } = stage();
-    if (url === undefined || full.value !== undefined) return;
-    if (!wantsFullPhoto(firstWidth.value, width, scale, pixelRatio())) return;
-    const asked = { url, state: 'loading' as const };
-    full.value = asked;
-    void decode(url).then((decoded) => {
-      // another photo meanwhile has dropped this request
-      if (full.value === asked) full.value = { url, state: decoded ? 'ready' : 'failed' };
-    });
+    if (progress.value !== 'idle' || scene().imageFull === undefined) return;
+    if (wantsFullPhoto(firstWidth.value, width, scale, pixelRatio())) progress.value = 'loading';
   });
 
+  const wanted = () => progress.value === 'loading' || progress.value === 'shown';
   return {
-    photo: computed(() => (full.value?.state === 'ready' ? full.value.url : scene().image)),
-    loaded(width) {
-      if (full.value?.state !== 'ready') firstWidth.value = width;
+    full: computed(() => (wanted() ? scene().imageFull : undefined)),
+    shown: computed(() => progress.value === 'shown'),
+    firstLoaded(width) {
+      firstWidth.value = width;
+    },
+    fullLoaded() {
+      if (progress.value === 'loading') progress.value = 'shown';
+    },
+    fullFailed() {
+      progress.value = 'failed';
     },
   };
 }
