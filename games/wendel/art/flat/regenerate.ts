@@ -285,8 +285,15 @@ const fraction = (share: number) => Math.round(share * 10000) / 10000;
 const readFraming = (): Record<string, Bare> =>
   existsSync(framingFile) ? (JSON.parse(readFileSync(framingFile, 'utf8')) as Record<string, Bare>) : {};
 
-const kibOf = (path: string) =>
-  existsSync(path) ? `${Math.round(statSync(path).size / 1024)} KiB` : 'missing';
+/** Budgets of the two room pictures, in KiB. */
+const firstBudget = 300;
+const fullBudget = 1024;
+
+const kibOf = (path: string, budget: number) => {
+  if (!existsSync(path)) return 'missing';
+  const kib = statSync(path).size / 1024;
+  return `${Math.round(kib)} KiB${kib > budget ? ' (over budget)' : ''}`;
+};
 
 /** One line per room view: its bare floor and ceiling, the still's render time and its pictures' sizes. */
 function printViews() {
@@ -303,11 +310,18 @@ function printViews() {
         share === undefined ? 'not measured' : percent(share) + (share > bareLimit ? ' (over a third)' : ''),
         bare ? `${percent(bare.floor)} + ${percent(bare.ceiling)}` : '',
         minutes(record[`still ${scene}`]?.seconds ?? 0),
-        kibOf(scenePicture(scene)),
-        kibOf(scenePicture(`${scene}-full`)),
+        kibOf(scenePicture(scene), firstBudget),
+        kibOf(scenePicture(`${scene}-full`), fullBudget),
       ];
     });
-  const head = ['view', 'bare floor + ceiling', 'floor + ceiling', 'still', 'first picture', 'full picture'];
+  const head = [
+    'view',
+    'bare floor + ceiling',
+    'floor + ceiling',
+    'still render',
+    'first picture',
+    'full picture',
+  ];
   const widths = head.map((title, column) =>
     Math.max(title.length, ...rows.map((row) => row[column]!.length)),
   );
