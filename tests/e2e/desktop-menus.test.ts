@@ -153,7 +153,8 @@ describe('the end of the session in the desktop shell', () => {
       const appId = await opened.invoke<string>('plugin:app|identifier');
       await pauseInPlay(opened);
       await waitFor("the last action's save", async () => {
-        const save = JSON.parse((await records(opened, appId).catch(() => ({})))['fixture.save'] ?? '{}') as {
+        const stored = await records(opened, appId).catch((): Record<string, string> => ({}));
+        const save = JSON.parse(stored['fixture.save'] ?? '{}') as {
           state?: { flags: string[] };
         };
         return save.state?.flags.includes('coat_searched') ? true : undefined;
