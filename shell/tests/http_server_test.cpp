@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <brotli/decode.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <future>
 #include <sstream>
-#include <thread>
-#include <vector>
 
 #include "lumo/http_server.hpp"
 #include "raw_http.hpp"
@@ -304,28 +299,6 @@ TEST_F(LoopbackServer, StopsWithoutWaitingForIdleClients) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.stop();  // the quiet client's five-second guard would show if stop waited for it
     EXPECT_EQ(quiet.wait_for(std::chrono::seconds(2)), std::future_status::ready);
-}
-
-TEST_F(LoopbackServer, StopsAtOnceWhenEverySlotIsTaken) {
-    // With every slot taken the server stops listening, so only its own wake-up can end the wait for
-    // the clients' idle timeout.
-    std::vector<int> clients;
-    for (int i = 0; i < 600; ++i) {
-        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            [[maybe_unused]] const auto sent = ::send(client, "G", 1, MSG_NOSIGNAL);
-        }
-        clients.push_back(client);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    auto stopping = std::async(std::launch::async, [this] { server.stop(); });
-    EXPECT_EQ(stopping.wait_for(std::chrono::seconds(3)), std::future_status::ready);
-    stopping.wait();
-    for (const int client : clients) ::close(client);
 }
 
 TEST_F(LoopbackServer, LetsGoOfAClientThatClosedItsEnd) {

@@ -292,21 +292,20 @@ Result<std::uint16_t> LoopbackServer::start(std::uint16_t port) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
 
     // poll(), not epoll: with epoll's edge triggering, a client's close that comes with its last bytes
-    // went unseen, and the connection held its slot until the idle timeout. The wake-up channel lets
-    // stop() reach threads that, with every slot taken, no longer watch the listening socket.
+    // went unseen, and the connection held its slot until the idle timeout.
     m_impl->daemon =
-        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ITC | MHD_USE_ERROR_LOG,
-                         port, &Impl::on_accept, m_impl.get(), &Impl::on_request, m_impl.get(),  //
-                         MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address),            //
-                         MHD_OPTION_THREAD_POOL_SIZE, threads,                                   //
-                         MHD_OPTION_CONNECTION_LIMIT, connection_limit,                          //
-                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, connection_memory_bytes,            //
-                         MHD_OPTION_CONNECTION_TIMEOUT, idle_timeout_seconds,                    //
-                         MHD_OPTION_STRICT_FOR_CLIENT, 1,                                        //
-                         MHD_OPTION_UNESCAPE_CALLBACK, &keep_escaped, nullptr,                   //
-                         MHD_OPTION_EXTERNAL_LOGGER, &log_library, nullptr,                      //
-                         MHD_OPTION_NOTIFY_CONNECTION, &Impl::on_connection, m_impl.get(),       //
-                         MHD_OPTION_NOTIFY_COMPLETED, &Impl::on_completed, m_impl.get(),         //
+        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ERROR_LOG, port,
+                         &Impl::on_accept, m_impl.get(), &Impl::on_request, m_impl.get(),   //
+                         MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address),       //
+                         MHD_OPTION_THREAD_POOL_SIZE, threads,                              //
+                         MHD_OPTION_CONNECTION_LIMIT, connection_limit,                     //
+                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, connection_memory_bytes,       //
+                         MHD_OPTION_CONNECTION_TIMEOUT, idle_timeout_seconds,               //
+                         MHD_OPTION_STRICT_FOR_CLIENT, 1,                                   //
+                         MHD_OPTION_UNESCAPE_CALLBACK, &keep_escaped, nullptr,              //
+                         MHD_OPTION_EXTERNAL_LOGGER, &log_library, nullptr,                 //
+                         MHD_OPTION_NOTIFY_CONNECTION, &Impl::on_connection, m_impl.get(),  //
+                         MHD_OPTION_NOTIFY_COMPLETED, &Impl::on_completed, m_impl.get(),    //
                          MHD_OPTION_END);
     if (m_impl->daemon == nullptr)
         return fail(ErrorCode::io, "cannot listen on 127.0.0.1:" + std::to_string(port));

@@ -26,15 +26,9 @@ int RawResponse::header_count(std::string_view name) const {
     return count;
 }
 
-namespace {
-
-// A connected socket with a five-second guard on each send and receive, or -1.
-int connect_guarded(std::uint16_t port) {
+int connect_loopback(std::uint16_t port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
-    timeval hang_guard{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &hang_guard, sizeof hang_guard);
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &hang_guard, sizeof hang_guard);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
@@ -43,6 +37,18 @@ int connect_guarded(std::uint16_t port) {
         ::close(fd);
         return -1;
     }
+    return fd;
+}
+
+namespace {
+
+// A connected socket with a five-second guard on each send and receive, or -1.
+int connect_guarded(std::uint16_t port) {
+    const int fd = connect_loopback(port);
+    if (fd < 0) return -1;
+    timeval hang_guard{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &hang_guard, sizeof hang_guard);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &hang_guard, sizeof hang_guard);
     return fd;
 }
 

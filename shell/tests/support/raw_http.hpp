@@ -48,6 +48,9 @@ class RawConnection {
     std::string m_unread;
 };
 
+// A socket connected to 127.0.0.1:`port`, or -1; the caller closes it.
+int connect_loopback(std::uint16_t port);
+
 // The first response in `raw` (its body cut to Content-Length when there is one).
 RawResponse parse_response(std::string_view raw);
 
