@@ -111,7 +111,9 @@ describe('Wendelmoor in Firefox ESR', () => {
     await startNewGame(page);
     for (const locale of ['de-DE', 'ru-RU']) {
       await switchLanguage(page, locale);
-      expect(await page.evaluate(() => document.querySelector('.lumo-root')?.getAttribute('lang'))).toBe(locale);
+      expect(await page.evaluate(() => document.querySelector('.lumo-root')?.getAttribute('lang'))).toBe(
+        locale,
+      );
       expect(await strayTexts(page, locale), `pause menu in ${locale}`).toEqual([]);
       await drive(page).click('[data-action="resume"]');
       await drive(page).waitFor('[data-modal="pause"]', { state: 'detached' });

@@ -20,7 +20,9 @@ export async function openPlayerPage(page: Page, origin: string, size: ViewSize 
 /** Waits for the next two frames, then for every finite animation (fades, slides) to end; endless ones aside. */
 export async function animationsEnded(page: AnyPage): Promise<void> {
   const driver = drive(page);
-  await driver.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await driver.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+  );
   await driver.waitUntil(() =>
     document
       .getAnimations()
