@@ -85,6 +85,7 @@ describe('the fixture game in Firefox ESR', () => {
     await switchLanguage(page, 'de-DE');
     await page.waitForFunction(() => document.querySelector('.lumo-root')?.getAttribute('lang') === 'de-DE');
     await screenshotTo(page, join(screenshots, 'pause-in-german.png'));
+    expect(await page.evaluate(() => (window.lumo as Automation).missing())).toEqual([]);
     expect(firefox.problems).toEqual([]);
   });
 });
@@ -125,14 +126,21 @@ describe('Wendelmoor in Firefox ESR', () => {
     expect(firefox.problems).toEqual([]);
   });
 
-  test('draws every document as paper, the same pixels each time', { timeout: 300_000 }, async () => {
+  test('draws every paper document, the same pixels each time', { timeout: 300_000 }, async () => {
     const page = await sizedPage(1600, 900);
     await openTitle(page, server.origin);
-    const ids = Object.keys((await lumoGame(page)).documents);
+    const game = await lumoGame(page);
+    // Photos with text laid over them are pictures, not paper.
+    const ids = Object.entries(game.documents)
+      .filter(([, document]) => document.photo === undefined)
+      .map(([id]) => id);
     expect(ids.length).toBeGreaterThan(0);
+    // Headed by the name of the item that carries the sheet, as examining it would show it.
+    const carrier = (id: string) =>
+      Object.values(game.items).find((item) => JSON.stringify(item).includes(`"doc:${id}"`));
     const showDocument = (id: string) =>
       showScenario(page, {
-        modals: [{ type: 'doc', title: 'item.papers.name', pages: [`doc:${id}`], caption: '' }],
+        modals: [{ type: 'doc', title: carrier(id)?.name ?? '', pages: [`doc:${id}`], caption: '' }],
       });
     /** The drawn sheet's size and a digest of its pixels. */
     const sheet = (id: string) =>
@@ -156,6 +164,7 @@ describe('Wendelmoor in Firefox ESR', () => {
       await settled(page);
       expect(await sheet(id), id).toEqual(first);
     }
+    expect(await page.evaluate(() => (window.lumo as Automation).missing())).toEqual([]);
     expect(firefox.problems).toEqual([]);
   });
 });
