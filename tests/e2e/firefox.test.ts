@@ -4,12 +4,12 @@
 // drawn as paper. No console error anywhere. Screenshots land in build/test-reports/firefox.
 import { join, resolve } from 'node:path';
 import type { Page } from 'puppeteer-core';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { afterAll, afterEach, beforeAll, describe, expect, test } from 'vitest';
 import type { Automation } from 'lumo/runtime/dev';
 import { serveAssets, type AssetServer } from './support/assetServer';
 import { releaseExecutable } from './support/desktop';
 import { drive, screenshotTo } from './support/driver';
-import { openFirefox, type Firefox } from './support/firefox';
+import { openFirefox, type Firefox, type Tab } from './support/firefox';
 import { strayTexts } from './support/locale';
 import { hostStatically, type StaticHost } from './support/staticHost';
 import { playToTheOutro } from './support/walkthrough';
@@ -33,12 +33,16 @@ afterAll(async () => {
   await firefox?.close();
 });
 
-/** The one tab, sized, its problems so far cleared: each test answers for its own. */
-async function sizedPage(width: number, height: number): Promise<Page> {
-  const { page } = firefox;
-  firefox.problems.length = 0;
-  await page.setViewport({ width, height });
-  return page;
+// Each test in a tab of its own, closed after it.
+let opened: Tab | undefined;
+afterEach(async () => {
+  await opened?.page.close();
+  opened = undefined;
+});
+
+async function openTab(width: number, height: number): Promise<Tab> {
+  opened = await firefox.openTab(width, height);
+  return opened;
 }
 
 async function openTitle(page: Page, origin: string): Promise<void> {
@@ -56,7 +60,7 @@ describe('the fixture game in Firefox ESR', () => {
   });
 
   test('plays into a second scene through its film and switches language', { timeout: 120_000 }, async () => {
-    const page = await sizedPage(1280, 800);
+    const { page, problems } = await openTab(1280, 800);
     await page.goto(`${host.origin}/game/`);
     await startNewGame(page);
     // The way out through the front door is the one with a film.
@@ -86,7 +90,7 @@ describe('the fixture game in Firefox ESR', () => {
     await page.waitForFunction(() => document.querySelector('.lumo-root')?.getAttribute('lang') === 'de-DE');
     await screenshotTo(page, join(screenshots, 'pause-in-german.png'));
     expect(await page.evaluate(() => (window.lumo as Automation).missing())).toEqual([]);
-    expect(firefox.problems).toEqual([]);
+    expect(problems).toEqual([]);
   });
 });
 
@@ -100,14 +104,14 @@ describe('Wendelmoor in Firefox ESR', () => {
   });
 
   test('is played from the title to the outro by clicks alone', { timeout: 900_000 }, async () => {
-    const page = await sizedPage(1600, 900);
+    const { page, problems } = await openTab(1600, 900);
     await openTitle(page, server.origin);
     await playToTheOutro(page, screenshots);
-    expect(firefox.problems).toEqual([]);
+    expect(problems).toEqual([]);
   });
 
   test('reads in German and then Russian once switched in the settings', { timeout: 120_000 }, async () => {
-    const page = await sizedPage(1280, 800);
+    const { page, problems } = await openTab(1280, 800);
     await openTitle(page, server.origin);
     await startNewGame(page);
     for (const locale of ['de-DE', 'ru-RU']) {
@@ -123,11 +127,11 @@ describe('Wendelmoor in Firefox ESR', () => {
       await screenshotTo(page, join(screenshots, `play-${locale}.png`));
     }
     expect(await page.evaluate(() => (window.lumo as Automation).missing())).toEqual([]);
-    expect(firefox.problems).toEqual([]);
+    expect(problems).toEqual([]);
   });
 
   test('draws every paper document, the same pixels each time', { timeout: 300_000 }, async () => {
-    const page = await sizedPage(1600, 900);
+    const { page, problems } = await openTab(1600, 900);
     await openTitle(page, server.origin);
     const game = await lumoGame(page);
     // Photos with text laid over them are pictures, not paper.
@@ -165,6 +169,6 @@ describe('Wendelmoor in Firefox ESR', () => {
       expect(await sheet(id), id).toEqual(first);
     }
     expect(await page.evaluate(() => (window.lumo as Automation).missing())).toEqual([]);
-    expect(firefox.problems).toEqual([]);
+    expect(problems).toEqual([]);
   });
 });
