@@ -8,15 +8,13 @@ import { join, resolve } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
-import { locales, untranslated } from '../../games/wendel/locales';
-import { englishTexts } from '../../games/wendel/locales/english';
 import { beforeTheCall } from '../../games/wendel/src/testing/walkthrough';
 import { serveAssets, type AssetServer } from './support/assetServer';
 import { openBrowser, type Browser } from './support/browser';
 import { releaseExecutable } from './support/desktop';
-import { overflowingControls, systemFaceTexts, textJudge, visibleTexts } from './support/locale';
+import { overflowingControls, strayTexts, systemFaceTexts } from './support/locale';
 import { desktopSize, openPlayerPage, phoneSize, type ViewSize } from './support/player';
-import { settled } from './support/wendelmoor';
+import { settled, switchLanguage } from './support/wendelmoor';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/locales');
 const sizes: [string, ViewSize][] = [
@@ -24,15 +22,10 @@ const sizes: [string, ViewSize][] = [
   ['wide', { width: 1600, height: 900 }],
   ['phone', phoneSize],
 ];
-// Shown as they are in every language: the language list's names and the shortcut keys' caps.
-const fixedTexts = ['Deutsch', 'English', 'Русский', 'F11', 'Esc', 'H', 'J'];
-
 let server: AssetServer;
-let english: Record<string, string>;
 
 beforeAll(async () => {
   server = await serveAssets(releaseExecutable);
-  english = await englishTexts();
   await mkdir(screenshots, { recursive: true });
 });
 
@@ -42,29 +35,6 @@ afterAll(async () => {
 
 const root = (page: Page, screen: string) => page.locator(`.lumo-root[data-screen="${screen}"]`);
 const action = (page: Page, name: string) => page.locator(`[data-action="${name}"]`);
-
-/** The documents' literal blocks: printed numbers and codes that read the same in every language. */
-function literalTexts(page: Page): Promise<string[]> {
-  return page.evaluate(() => {
-    const found: string[] = [];
-    const visit = (value: unknown): void => {
-      if (typeof value !== 'object' || value === null) return;
-      for (const [name, inner] of Object.entries(value)) {
-        if (name === 'literal' && typeof inner === 'string') found.push(inner);
-        else visit(inner);
-      }
-    };
-    visit((window.lumo as Automation).game().documents);
-    return found;
-  });
-}
-
-/** The texts on the page that are not the locale's: English ones, or ones no table holds. */
-async function strayTexts(page: Page, locale: string): Promise<string[]> {
-  const table = locale === 'en-US' ? english : locales[locale]!;
-  const fixed = [...fixedTexts, ...(await literalTexts(page))];
-  return textJudge(table, english, untranslated, fixed)(await visibleTexts(page));
-}
 
 /** Waits for the player to settle and every finite animation to end, then takes the picture. */
 async function shoot(page: Page, name: string): Promise<void> {
@@ -83,16 +53,6 @@ async function playNewGame(page: Page): Promise<void> {
     await action(page, 'story-next').click();
     await page.waitForTimeout(300);
   }
-}
-
-/** Pause menu, settings, the language list, Save: the way a player changes the language. */
-async function switchLanguage(page: Page, locale: string): Promise<void> {
-  await action(page, 'menu').click();
-  await page.locator('[data-modal="pause"] [data-action="settings"]').click();
-  await page.locator('[data-modal="settings"] [data-language]').click();
-  await page.locator(`[data-language-option="${locale}"]`).click();
-  await action(page, 'save-settings').click();
-  await page.locator('[data-modal="settings"]').waitFor({ state: 'detached' });
 }
 
 /** A state well into the case: items in the bag, journal entries, evidence, people met. */

@@ -1,10 +1,14 @@
 // What a page shows in a language: its visible texts measured against the locale tables, the
 // controls whose text spills out of them, and the texts a system face draws in place of the game's.
 import type { Page } from 'playwright-core';
+import type { Automation } from 'lumo/runtime/dev';
+import { locales, untranslated } from '../../../games/wendel/locales';
+import { englishTexts } from '../../../games/wendel/locales/english';
+import { drive, type AnyPage } from './driver';
 
 /** The trimmed text of every visible text node, in document order. */
-export function visibleTexts(page: Page): Promise<string[]> {
-  return page.evaluate(() => {
+export function visibleTexts(page: AnyPage): Promise<string[]> {
+  return drive(page).evaluate(() => {
     const texts: string[] = [];
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
@@ -61,6 +65,36 @@ export function textJudge(
     texts
       .filter((text) => !belongs(text))
       .map((text) => (englishValues.has(text) ? `English: ${text}` : `not in the table: ${text}`));
+}
+
+// Shown as they are in every language: the language list's names and the shortcut keys' caps.
+const fixedTexts = ['Deutsch', 'English', 'Русский', 'F11', 'Esc', 'H', 'J'];
+
+/** The documents' literal blocks: printed numbers and codes that read the same in every language. */
+function literalTexts(page: AnyPage): Promise<string[]> {
+  return drive(page).evaluate(() => {
+    const found: string[] = [];
+    const visit = (value: unknown): void => {
+      if (typeof value !== 'object' || value === null) return;
+      for (const [name, inner] of Object.entries(value)) {
+        if (name === 'literal' && typeof inner === 'string') found.push(inner);
+        else visit(inner);
+      }
+    };
+    visit((window.lumo as Automation).game().documents);
+    return found;
+  });
+}
+
+let english: Promise<Record<string, string>> | undefined;
+
+/** The texts of Wendelmoor's page that are not the locale's: English ones, or ones no table holds. */
+export async function strayTexts(page: AnyPage, locale: string): Promise<string[]> {
+  english ??= englishTexts();
+  const englishTable = await english;
+  const table = locale === 'en-US' ? englishTable : locales[locale]!;
+  const fixed = [...fixedTexts, ...(await literalTexts(page))];
+  return textJudge(table, englishTable, untranslated, fixed)(await visibleTexts(page));
 }
 
 /** Buttons, tabs and labels whose text is wider or taller than their box, with that text. */

@@ -1,5 +1,6 @@
 // Opening the player page in a browser tab, as every Chromium test of the player does.
 import type { Page } from 'playwright-core';
+import { drive, type AnyPage } from './driver';
 
 export interface ViewSize {
   width: number;
@@ -17,9 +18,12 @@ export async function openPlayerPage(page: Page, origin: string, size: ViewSize 
 }
 
 /** Waits for the next two frames, then for every finite animation (fades, slides) to end; endless ones aside. */
-export async function animationsEnded(page: Page): Promise<void> {
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-  await page.waitForFunction(() =>
+export async function animationsEnded(page: AnyPage): Promise<void> {
+  const driver = drive(page);
+  await driver.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+  );
+  await driver.waitUntil(() =>
     document
       .getAnimations()
       .every(
