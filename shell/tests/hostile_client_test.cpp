@@ -25,7 +25,13 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int slow_connections = 600;  // more than the server's 512 slots
+// The game's own requests come within a few frames. Under the sanitizers every request of the build
+// costs a few times as much, so there the same frames are counted over that cost.
+#ifdef LUMO_SANITIZED_BUILD
+constexpr auto own_request_budget = 300ms;
+#else
 constexpr auto own_request_budget = 100ms;
+#endif
 constexpr uid_t nobody = 65534;
 
 struct AttackRun {
