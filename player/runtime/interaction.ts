@@ -17,10 +17,6 @@ type InteractionOperations = Pick<
 
 export function interactionOperations(runtime: Runtime): InteractionOperations {
   const dialogOpen = () => runtime.modals.value.length > 0;
-  const emptyHand = () => {
-    runtime.held.value = '';
-    runtime.combining.value = false;
-  };
 
   return {
     clickHotspot(id) {
@@ -34,7 +30,7 @@ export function interactionOperations(runtime: Runtime): InteractionOperations {
       const item = runtime.held.value;
       // Only a `look` hotspot takes the held item; exits and close-ups keep it in hand.
       if (item !== '' && hotspotKind(hotspot) === 'look') {
-        emptyHand();
+        runtime.held.value = '';
         runtime.dispatch({ type: 'use', item, hotspot: id });
       } else {
         runtime.dispatch({ type: 'click', hotspot: id });
@@ -65,7 +61,10 @@ export function interactionOperations(runtime: Runtime): InteractionOperations {
       runtime.combining.value = runtime.held.value !== '' && !runtime.combining.value;
     },
 
-    putAway: emptyHand,
+    putAway() {
+      runtime.held.value = '';
+      runtime.combining.value = false;
+    },
 
     examineItem(id) {
       if (!runtime.state.value.inventory.includes(id)) return;

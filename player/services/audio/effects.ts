@@ -35,8 +35,7 @@ export function createEffectsPlayer({
   sounds,
   builtin = loadBuiltinEffects,
 }: EffectsOptions = {}): EffectsPlayer {
-  /** Null once the host refused to make one: it is not asked again at every gesture. */
-  let context: AudioContext | null | undefined;
+  let context: AudioContext | undefined;
   /** Effect name to its pending decoding, once the table has loaded. */
   let decoded: Promise<Map<string, Decoded>> | undefined;
 
@@ -62,22 +61,16 @@ export function createEffectsPlayer({
         if (typeof AudioContext !== 'function') return;
         const session = (globalThis.navigator as AudioSessionHost | undefined)?.audioSession;
         if (session !== undefined) session.type = 'ambient';
-        try {
-          context = new AudioContext();
-        } catch {
-          context = null;
-          return;
-        }
+        context = new AudioContext();
         decoded = decodeAll(context);
       }
-      if (context === null) return;
       // A context the browser suspended (or made suspended) comes back with each gesture.
       if (context.state !== 'running') context.resume().catch(() => undefined);
     },
 
     play(name, volume) {
       const audio = context;
-      if (!audio || decoded === undefined) return;
+      if (audio === undefined || decoded === undefined) return;
       void decoded
         .then((table) => table.get(name))
         .then((buffer) => {
@@ -92,6 +85,6 @@ export function createEffectsPlayer({
         .catch(() => undefined);
     },
 
-    context: () => context ?? undefined,
+    context: () => context,
   };
 }

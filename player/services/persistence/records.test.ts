@@ -5,8 +5,7 @@ import { codeKind, makeGame, makeScene, makeState } from '../../../tests/fixture
 import type { Theme } from '../../shared/constants';
 import { createWebPlatform } from '../platform/web';
 import { clearSave, loadSave, saveGame } from './save';
-import { loadRecords } from './bootRecords';
-import { applySettings, storeSettings, watchSettings } from './settings';
+import { applySettings, loadSettings, storeSettings, watchSettings } from './settings';
 import type { Migrations, RecordsRuntime, ReviewRecord } from './types';
 
 const available = ['de-DE', 'en-US', 'ru-RU'];
@@ -150,11 +149,11 @@ describe('loadSave', () => {
   });
 });
 
-describe('loadRecords', () => {
+describe('loadSettings', () => {
   async function loaded(records: Record<string, string>, address?: string) {
     const setup = makePlatform(records, address);
     const runtime = makeRuntime(setup.platform);
-    await loadRecords(runtime, available);
+    await loadSettings(runtime, available);
     return { ...setup, runtime };
   }
 
