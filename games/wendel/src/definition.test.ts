@@ -43,13 +43,13 @@ describe('the Wendelmoor definition', () => {
     });
   });
 
-  it('has English text for 875 keys, with the engine’s interface texts', () => {
+  it('has English text for 877 keys, with the engine’s interface texts', () => {
     const byArea: Record<string, number> = {};
     for (const key of Object.keys(strings)) {
       const area = key.slice(0, key.indexOf('.') + 1);
       byArea[area] = (byArea[area] ?? 0) + 1;
     }
-    expect(Object.keys(strings)).toHaveLength(875);
+    expect(Object.keys(strings)).toHaveLength(877);
     expect(byArea).toEqual({
       'language.': 1,
       'game.': 2,
@@ -66,7 +66,7 @@ describe('the Wendelmoor definition', () => {
       'people.': 20,
       'case.': 2,
       'generic.': 6,
-      'ui.': 100,
+      'ui.': 102,
     });
     const empty = Object.entries(strings).filter(([, text]) => text.trim() === '');
     expect(empty).toEqual([]);
