@@ -226,6 +226,8 @@ export type Overlay = ImageOverlay | SurfaceOverlay | VideoOverlay | DecalOverla
 export interface Scene {
   name: string;
   image: string;
+  /** The same photo at a larger size, fetched only once zooming in would enlarge `image` on screen. */
+  imageFull?: string;
   /** Stacking order: where shapes overlap, the earlier hotspot wins. */
   hotspots: Hotspot[];
   exits?: Exit[];

@@ -206,6 +206,40 @@ describe('touch', () => {
     await expect.poll(zoomScale).toBe(1);
   });
 
+  it('fetches the full photo only once a pinch zooms the first one past its own pixels', async () => {
+    const fullPhotos: string[] = [];
+    page.on('request', (request) => {
+      if (request.url().includes('hall-full')) fullPhotos.push(request.url());
+    });
+    await openPlayer({ touch: true });
+    await showScene('hall');
+    const photos = page.locator('[data-layer="hall"] .photo');
+    const shownWidths = () =>
+      photos.evaluateAll((images) =>
+        images
+          .filter((img) => getComputedStyle(img).visibility === 'visible')
+          .map((img) => (img as HTMLImageElement).naturalWidth),
+      );
+    await expect.poll(shownWidths).toEqual([600]);
+    // the stage is wider than 300 px, so 2× spreads the 600 px photo over more screen pixels than it has
+    expect((await stage().boundingBox())!.width).toBeGreaterThan(300);
+    await page.waitForTimeout(500);
+    expect(fullPhotos).toEqual([]);
+    const middle = await photoPoint(0.5, 0.5);
+    const fingers = (spread: number): Finger[] => [
+      { x: middle.x - spread, y: middle.y, id: 1 },
+      { x: middle.x + spread, y: middle.y, id: 2 },
+    ];
+    await touch('touchStart', fingers(30));
+    for (const spread of [40, 50, 60]) await touch('touchMove', fingers(spread));
+    await touch('touchEnd', []);
+    await expect.poll(zoomScale).toBe(2);
+    // the full photo covers the first, which stays beneath
+    await expect.poll(shownWidths).toEqual([600, 1200]);
+    expect(fullPhotos).toHaveLength(1);
+    await shoot('zoomed-full-photo');
+  });
+
   it('stops a pinch at 4×', async () => {
     await openPlayer({ touch: true });
     await showScene('hall');

@@ -132,6 +132,7 @@ describe('checkGame on one broken fixture per kind of problem', () => {
   it('reports asset URLs that name no file under the roots', () => {
     expect(grouped(check(brokenAssets))).toEqual({
       assets: [
+        'scene.a.image_full: /test/scene-full.webp does not resolve',
         'scene.a.overlay1: https://cdn.example/clip.mp4 does not resolve',
         'item.missing.icon: /test/missing.webp does not resolve',
         'item.escaping.icon: /test/..%2F..%2F..%2Findex.ts does not resolve',

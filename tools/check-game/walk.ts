@@ -78,6 +78,7 @@ export function indexDefinition(definition: GameDefinition, kinds: PuzzleKinds):
     const at = `scene.${id}`;
     const owner = { scene: id };
     media(`${at}.image`, scene.image);
+    media(`${at}.image_full`, scene.imageFull);
     actions(`${at}.on_first_enter`, owner, scene.onFirstEnter);
     actions(`${at}.on_leave`, owner, scene.onLeave);
     for (const exit of scene.exits ?? []) actions(`${at}.exit.${exit.dir}`, owner, exit.do);

@@ -27,22 +27,39 @@ const overlays = viewsJson.overlays as Record<
 >;
 
 describe("scene pictures", () => {
-  it("has one WebP per scene and nothing else", () => {
+  const pictures = names("scenes", ".webp");
+  const full = pictures.filter((name) => name.endsWith("-full"));
+
+  it("has one first picture per scene, and full pictures only for rooms", () => {
     expect(Object.keys(views)).toHaveLength(20);
-    expect(names("scenes", ".webp")).toEqual(Object.keys(views).sort());
+    expect(pictures.filter((name) => !full.includes(name))).toEqual(
+      Object.keys(views).sort(),
+    );
+    const scenes = full.map((name) => name.slice(0, -"-full".length));
+    expect(scenes.filter((scene) => !(scene in views) || scene.startsWith("cu_"))).toEqual([]);
   });
 
   it.each(Object.entries(views))(
-    "%s has the scene aspect at no less than half size, under 1 MB",
+    "%s has the scene aspect at no less than half size, a room's at exactly half and under 300 KB",
     (scene, view) => {
       const [w, h] = view.size;
       const { width, height } = webpSize(read("scenes", `${scene}.webp`));
       expect(width / height).toBeCloseTo(w / h, 3);
       expect(width).toBeGreaterThanOrEqual(w / 2);
-      if (!scene.startsWith("cu_")) expect(height).toBeGreaterThanOrEqual(2400);
+      if (!scene.startsWith("cu_")) {
+        expect([width, height]).toEqual([w / 2, h / 2]);
+        expect(kib("scenes", `${scene}.webp`)).toBeLessThan(300);
+      }
       expect(kib("scenes", `${scene}.webp`)).toBeLessThan(1024);
     },
   );
+
+  it.each(full)("%s is at the scene's full size, under 1 MB", (name) => {
+    const view = views[name.slice(0, -"-full".length)];
+    const { width, height } = webpSize(read("scenes", `${name}.webp`));
+    expect([width, height]).toEqual(view?.size);
+    expect(kib("scenes", `${name}.webp`)).toBeLessThan(1024);
+  });
 });
 
 describe("overlays, items and the macro photograph", () => {

@@ -5,6 +5,8 @@ import type { Polygon } from 'lumo/engine';
 export interface Art {
   /** Address of an authoring file, e.g. ('scenes', 'living', 'webp'). */
   file(folder: string, name: string, extension: string): string;
+  /** Address of a scene's full-size picture, for zooming in, when it has one. */
+  fullPicture(scene: string): string | undefined;
   /** The traced outline of a hotspot, in fractions of its scene's photo. */
   shape(scene: string, hotspot: string): Polygon;
 }
@@ -21,6 +23,7 @@ export function artOf(files: Record<string, string>, shapes: ShapeTable): Art {
       if (address === undefined) throw new Error(`missing asset ${path}`);
       return address;
     },
+    fullPicture: (scene) => files[`scenes/${scene}-full.webp`],
     shape(scene, hotspot) {
       const outline = shapes[scene]?.[hotspot];
       if (outline === undefined) throw new Error(`missing shape ${scene}.${hotspot}`);

@@ -1,5 +1,5 @@
 // The whole case, assembled from its parts.
-import type { GameDefinition, Transition } from 'lumo/engine';
+import type { GameDefinition, Scene, Transition } from 'lumo/engine';
 import type { Art } from './art';
 import { documents } from './documents/sheets';
 import { hints, objectives } from './guidance';
@@ -37,6 +37,16 @@ function transitions(art: Art): Transition[] {
   );
 }
 
+/** Each scene rendered larger than its first picture gets the larger one for zooming in. */
+function withFullPictures(art: Art, scenes: Record<string, Scene>): Record<string, Scene> {
+  return Object.fromEntries(
+    Object.entries(scenes).map(([id, scene]) => {
+      const imageFull = art.fullPicture(id);
+      return [id, imageFull === undefined ? scene : { ...scene, imageFull }];
+    }),
+  );
+}
+
 export function wendelDefinition(art: Art): GameDefinition {
   const scene = (id: string) => art.file('scenes', id, 'webp');
   return {
@@ -51,7 +61,7 @@ export function wendelDefinition(art: Art): GameDefinition {
     },
     intro: story.intro(scene('living')),
     epilogue: story.epilogue(scene('hall_sideboard'), art.file('video', 'ending', 'mp4')),
-    scenes: { ...livingRoom(art), ...kitchen(art), ...hall(art), ...bedroom(art) },
+    scenes: withFullPictures(art, { ...livingRoom(art), ...kitchen(art), ...hall(art), ...bedroom(art) }),
     transitions: transitions(art),
     items: items(art),
     combos,

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { loadPhoto } from './photo';
+import { loadPhoto, wantsFullPhoto } from './photo';
 
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
@@ -47,5 +47,26 @@ describe('loadPhoto', () => {
     await vi.advanceTimersByTimeAsync(5000);
     await expect(loading).resolves.toBeUndefined();
     expect(measure).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe('wantsFullPhoto', () => {
+  // A stage 525 px wide over a first photo 1792 px wide: at ratio 1 the photo is enlarged past 3.41×,
+  // at ratio 2 past 1.71×; unzoomed it always stays.
+  it.each([
+    [1, 1, false],
+    [1, 3, false],
+    [2, 1, false],
+    [3.4, 1, false],
+    [3.5, 1, true],
+    [1.7, 2, false],
+    [1.75, 2, true],
+    [1.01, 4, true],
+  ])('at zoom %f and pixel ratio %f: %s', (scale, ratio, wanted) => {
+    expect(wantsFullPhoto(1792, 525, scale, ratio)).toBe(wanted);
+  });
+
+  it('waits until the first photo has a width', () => {
+    expect(wantsFullPhoto(0, 525, 4, 2)).toBe(false);
   });
 });

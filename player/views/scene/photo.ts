@@ -39,3 +39,16 @@ export async function loadPhoto(
     if (!current()) return undefined;
   }
 }
+
+/**
+ * Whether the zoomed stage spreads the shown photo over more device pixels than it has, so a larger
+ * one would be sharper. Unzoomed, the shown photo always stays: the first load is the small one.
+ */
+export function wantsFullPhoto(
+  photoWidth: number,
+  stageWidth: number,
+  scale: number,
+  pixelRatio: number,
+): boolean {
+  return photoWidth > 0 && scale > 1 && stageWidth * scale * pixelRatio > photoWidth;
+}

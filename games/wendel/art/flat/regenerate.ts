@@ -4,6 +4,9 @@
 //   npm run art -- --only living    only jobs whose id contains "living" (several: a,b, in that order)
 //   npm run art -- --force          ignore the record of earlier renders
 //
+// Every run ends with a table of the room views: bare floor and ceiling (from a framing pass of
+// their own), each still's render time and the sizes of its two pictures.
+//
 // Needs blender, xvfb-run, cwebp and ffmpeg (see README), which a normal build does not: the outputs
 // are committed. Each job's inputs (model files and its own settings) are hashed; a job whose hash
 // and output are unchanged is skipped.
@@ -22,6 +25,8 @@ import {
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { decodePng } from '../../../../tests/e2e/support/png';
+import { bareLimit, bareShares, type Bare } from './framing';
 import { shapesFromMask, type Shape } from './shapes';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -29,6 +34,8 @@ const game = join(here, '../..');
 const assets = join(game, 'assets');
 const shapesFile = join(game, 'src/generated/hotspot-shapes.json');
 const recordFile = join(here, 'rendered.json');
+/** Each room view's bare floor and ceiling, from the framing pass. */
+const framingFile = join(here, 'framing.json');
 
 interface Views {
   scenes: Record<
@@ -49,7 +56,7 @@ interface Views {
 }
 const views = JSON.parse(readFileSync(join(here, 'views.json'), 'utf8')) as Views;
 
-type Kind = 'mask' | 'still' | 'overlay' | 'item' | 'macro' | 'film';
+type Kind = 'mask' | 'frame' | 'still' | 'overlay' | 'item' | 'macro' | 'film';
 
 interface Job {
   id: string;
@@ -58,7 +65,8 @@ interface Job {
   blender: Record<string, unknown>;
   /** Model files besides the shared ones that this job depends on. */
   files: string[];
-  output: string;
+  /** Every file the job writes; a job is done only when all of them exist. */
+  outputs: string[];
   finish: (raw: string) => void;
 }
 
@@ -86,12 +94,23 @@ let look = 'eevee';
  * edges more than extra samples would on this two-core machine's software renderer.
  */
 const stillSamples = 1;
+const stillQuality = 80;
 const fps = 24;
 
-/** Rooms at half the game's nominal size (1792 × 2400); close-ups at half theirs unless that is not whole. */
-function stillSize([w, h]: [number, number]): [number, number] {
+/** A room has a full picture, fetched only when zoomed in, and one at half its size shown first. */
+const hasHalf = (scene: string) => !scene.startsWith('cu_');
+const half = ([w, h]: [number, number]): [number, number] => [w / 2, h / 2];
+
+/**
+ * Hotspot maps and overlay patches stay at the sizes the shapes were traced and the patches cut at:
+ * a room's half size (a close-up's own size when it does not halve evenly) and half that for maps.
+ */
+function patchSize([w, h]: [number, number]): [number, number] {
   return w % 2 === 0 && h % 2 === 0 ? [w / 2, h / 2] : [w, h];
 }
+const maskSize = (size: [number, number]) => patchSize(size).map((side) => Math.round(side / 2));
+
+const scenePicture = (name: string) => join(assets, 'scenes', `${name}.webp`);
 
 function webp(png: string, out: string, quality: number, extra: string[] = []) {
   mkdirSync(join(out, '..'), { recursive: true });
@@ -101,37 +120,57 @@ function webp(png: string, out: string, quality: number, extra: string[] = []) {
 function plan(work: string): Job[] {
   const jobs: Job[] = [];
   const shapes = readShapes();
+  const framing = readFraming();
   for (const [scene, view] of Object.entries(views.scenes)) {
-    const size = stillSize(view.size);
     jobs.push({
       id: `mask ${scene}`,
       kind: 'mask',
       blender: {
         view: scene,
-        size: [size[0] / 2, size[1] / 2].map(Math.round),
+        size: maskSize(view.size),
         hotspots: view.hotspots,
         camera: view.camera,
       },
       files: withSeen([roomFile(scene), 'shapes.ts', 'trace.ts'], [scene]),
-      output: shapesFile + '#' + scene,
+      outputs: [shapesFile],
       finish: (raw) => {
         shapes[scene] = shapesFromMask(raw, raw.replace(/\.png$/, '.json'));
         writeShapes(shapes);
       },
     });
+    if (hasHalf(scene)) {
+      jobs.push({
+        id: `frame ${scene}`,
+        kind: 'frame',
+        blender: { view: scene, size: maskSize(view.size), camera: view.camera },
+        files: withSeen([roomFile(scene), 'framing.py', 'framing.ts'], [scene]),
+        outputs: [framingFile],
+        finish: (raw) => {
+          const { floor, ceiling } = bareShares(decodePng(readFileSync(raw)));
+          framing[scene] = { floor: fraction(floor), ceiling: fraction(ceiling) };
+          writeFileSync(framingFile, JSON.stringify(framing, null, 2) + '\n');
+        },
+      });
+    }
+    const [full, first] = hasHalf(scene)
+      ? [scenePicture(`${scene}-full`), scenePicture(scene)]
+      : [scenePicture(scene), undefined];
     jobs.push({
       id: `still ${scene}`,
       kind: 'still',
-      blender: { view: scene, size, samples: stillSamples, camera: view.camera },
+      blender: { view: scene, size: view.size, samples: stillSamples, camera: view.camera },
       files: withSeen([roomFile(scene)], [scene]),
-      output: join(assets, 'scenes', `${scene}.webp`),
-      finish: (raw) => webp(raw, join(assets, 'scenes', `${scene}.webp`), 80),
+      outputs: first === undefined ? [full] : [full, first],
+      finish: (raw) => {
+        webp(raw, full, stillQuality);
+        if (first !== undefined) webp(raw, first, stillQuality, ['-resize', ...half(view.size).map(String)]);
+      },
     });
   }
   for (const [name, overlay] of Object.entries(views.overlays)) {
     const view = views.scenes[overlay.scene];
     if (!view) throw new Error(`overlay ${name}: unknown scene ${overlay.scene}`);
-    const size = stillSize(view.size);
+    const size = patchSize(view.size);
     const [x, y, w, h] = overlay.rect;
     const crop = [
       Math.floor(x * size[0]),
@@ -151,7 +190,7 @@ function plan(work: string): Job[] {
         border: overlay.rect,
       },
       files: withSeen([roomFile(overlay.scene)], [overlay.scene]),
-      output: join(assets, 'overlays', `${name}.webp`),
+      outputs: [join(assets, 'overlays', `${name}.webp`)],
       finish: (raw) =>
         webp(raw, join(assets, 'overlays', `${name}.webp`), 85, ['-crop', ...crop.map(String)]),
     });
@@ -162,7 +201,7 @@ function plan(work: string): Job[] {
       kind: 'item',
       blender: { group, size: [512, 512], samples: 8 },
       files: ['rooms/kitchen.py', 'rooms/hall.py'],
-      output: join(assets, 'items', `${name}.webp`),
+      outputs: [join(assets, 'items', `${name}.webp`)],
       finish: (raw) => webp(raw, join(assets, 'items', `${name}.webp`), 85, ['-alpha_q', '100']),
     });
   }
@@ -177,7 +216,7 @@ function plan(work: string): Job[] {
       samples: 4,
     },
     files: ['rooms/hall.py'],
-    output: join(assets, 'docs', 'earring_macro.webp'),
+    outputs: [join(assets, 'docs', 'earring_macro.webp')],
     finish: (raw) => webp(raw, join(assets, 'docs', 'earring_macro.webp'), 82),
   });
   // a film's path starts or ends at its views' cameras, so a moved camera makes it stale too
@@ -210,7 +249,7 @@ function plan(work: string): Job[] {
         inputs.filter((f) => f.endsWith('.py')),
         scenes,
       ),
-      output: out,
+      outputs: [out],
       finish: (raw) => encodeFilm(raw, out),
     });
   }
@@ -239,6 +278,55 @@ function encodeFilm(frames: string, out: string) {
     '-an', '-movflags', '+faststart',
     out,
   ]); // prettier-ignore
+}
+
+const fraction = (share: number) => Math.round(share * 10000) / 10000;
+
+const readFraming = (): Record<string, Bare> =>
+  existsSync(framingFile) ? (JSON.parse(readFileSync(framingFile, 'utf8')) as Record<string, Bare>) : {};
+
+/** Budgets of the two room pictures, in KiB. */
+const firstBudget = 300;
+const fullBudget = 1024;
+
+const kibOf = (path: string, budget: number) => {
+  if (!existsSync(path)) return 'missing';
+  const kib = statSync(path).size / 1024;
+  return `${Math.round(kib)} KiB${kib > budget ? ' (over budget)' : ''}`;
+};
+
+/** One line per room view: its bare floor and ceiling, the still's render time and its pictures' sizes. */
+function printViews() {
+  const framing = readFraming();
+  const record = readRecord();
+  const percent = (share: number) => `${(share * 100).toFixed(1)} %`;
+  const rows = Object.keys(views.scenes)
+    .filter(hasHalf)
+    .map((scene) => {
+      const bare = framing[scene];
+      const share = bare && bare.floor + bare.ceiling;
+      return [
+        scene,
+        share === undefined ? 'not measured' : percent(share) + (share > bareLimit ? ' (over a third)' : ''),
+        bare ? `${percent(bare.floor)} + ${percent(bare.ceiling)}` : '',
+        minutes(record[`still ${scene}`]?.seconds ?? 0),
+        kibOf(scenePicture(scene), firstBudget),
+        kibOf(scenePicture(`${scene}-full`), fullBudget),
+      ];
+    });
+  const head = [
+    'view',
+    'bare floor + ceiling',
+    'floor + ceiling',
+    'still render',
+    'first picture',
+    'full picture',
+  ];
+  const widths = head.map((title, column) =>
+    Math.max(title.length, ...rows.map((row) => row[column]!.length)),
+  );
+  for (const row of [head, ...rows])
+    console.log(row.map((cell, column) => cell.padEnd(widths[column]!)).join('  '));
 }
 
 function readShapes(): Record<string, Record<string, Shape>> {
@@ -287,43 +375,16 @@ function sizeOf(path: string): number {
     : stat.size;
 }
 
-async function main() {
-  const args = process.argv.slice(2);
-  const only = args.includes('--only') ? args[args.indexOf('--only') + 1]?.split(',') : undefined;
-  // jobs in the order they were asked for, so the ones that matter most land first on a busy machine
-  const asked = (job: Job) => only?.findIndex((part) => job.id.includes(part)) ?? 0;
-  const force = args.includes('--force');
-  look = args.includes('--look') ? (args[args.indexOf('--look') + 1] ?? look) : look;
-  const work = mkdtempSync(join(tmpdir(), 'wendel-art-'));
-  const record = readRecord();
-  const order: Kind[] = ['mask', 'still', 'overlay', 'item', 'macro', 'film'];
-  const all = plan(work)
-    .filter((job) => only === undefined || only.some((part) => job.id.includes(part)))
-    .sort((a, b) => order.indexOf(a.kind) - order.indexOf(b.kind))
-    .sort((a, b) => asked(a) - asked(b));
-  // hashed now, before rendering, so edits made while Blender runs count as changes next time
-  const hashes = new Map(all.map((job) => [job.id, hashOf(job)]));
-  const pending = all.filter((job) => {
-    const output = job.output.split('#')[0] as string;
-    return force || record[job.id]?.hash !== hashes.get(job.id) || !existsSync(output);
-  });
-  console.log(`${all.length - pending.length} of ${all.length} up to date; rendering ${pending.length}`);
-  if (pending.length === 0) return;
-
-  // estimates: the last time of the same job, else the mean of its kind so far, else a guess
-  const guess: Record<Kind, number> = { mask: 3, still: 90, overlay: 90, item: 20, macro: 60, film: 150 };
-  const done: Record<string, number> = {};
-  const mine: Record<string, Record_> = {};
-  const estimate = (job: Job) => {
-    const same = Object.entries(done).filter(([id]) => id.startsWith(job.kind));
-    if (same.length > 0) return same.reduce((s, [, t]) => s + t, 0) / same.length;
-    return record[job.id]?.seconds ?? guess[job.kind];
-  };
-  const byId = new Map(pending.map((job) => [job.id, job]));
-  const started = Date.now();
-
-  const jobsFile = join(work, 'jobs.json');
-  writeFileSync(jobsFile, JSON.stringify(pending.map((job) => job.blender)));
+/** Runs one Blender script over jobs, calling back with each job's id and seconds as it finishes. */
+async function runBlender(
+  script: string,
+  jobs: Job[],
+  work: string,
+  done: (id: string, seconds: number) => void,
+) {
+  if (jobs.length === 0) return;
+  const jobsFile = join(work, `${script}.jobs.json`);
+  writeFileSync(jobsFile, JSON.stringify(jobs.map((job) => job.blender)));
   const blender = spawn(
     'nice',
     [
@@ -337,7 +398,7 @@ async function main() {
       '-b',
       '--factory-startup',
       '--python',
-      join(here, 'render.py'),
+      join(here, script),
       '--',
       jobsFile,
     ],
@@ -350,30 +411,95 @@ async function main() {
     buffer = lines.pop() ?? '';
     for (const line of lines) {
       const match = /^@done (.+) ([\d.]+)$/.exec(line);
-      if (!match) continue;
-      const job = byId.get(match[1] as string);
-      if (!job) continue;
-      const seconds = Number(match[2]);
-      job.finish('');
-      done[job.id] = seconds;
-      mine[job.id] = { hash: hashes.get(job.id) ?? '', seconds };
-      // another run may have recorded jobs meanwhile: keep theirs, add ours
-      writeFileSync(recordFile, JSON.stringify({ ...readRecord(), ...mine }, null, 2) + '\n');
-      const left = pending.filter((j) => !(j.id in done)).reduce((sum, j) => sum + estimate(j), 0);
-      const count = Object.keys(done).length;
-      console.log(
-        `[${count}/${pending.length}] ${job.id}: ${seconds.toFixed(1)} s; about ${minutes(left)} left`,
-      );
+      if (match) done(match[1] as string, Number(match[2]));
     }
   });
   const code = await new Promise<number>((resolve) => blender.on('close', (c) => resolve(c ?? 1)));
-  rmSync(work, { recursive: true, force: true });
-  report(
-    pending.filter((job) => job.id in done),
-    done,
-    (Date.now() - started) / 1000,
+  if (code !== 0) throw new Error(`blender (${script}) stopped with code ${code}`);
+}
+
+async function main() {
+  const args = process.argv.slice(2);
+  const only = args.includes('--only') ? args[args.indexOf('--only') + 1]?.split(',') : undefined;
+  // jobs in the order they were asked for, so the ones that matter most land first on a busy machine
+  const asked = (job: Job) => only?.findIndex((part) => job.id.includes(part)) ?? 0;
+  const force = args.includes('--force');
+  look = args.includes('--look') ? (args[args.indexOf('--look') + 1] ?? look) : look;
+  const work = mkdtempSync(join(tmpdir(), 'wendel-art-'));
+  const record = readRecord();
+  const order: Kind[] = ['mask', 'frame', 'still', 'overlay', 'item', 'macro', 'film'];
+  const all = plan(work)
+    .filter((job) => only === undefined || only.some((part) => job.id.includes(part)))
+    .sort((a, b) => order.indexOf(a.kind) - order.indexOf(b.kind))
+    .sort((a, b) => asked(a) - asked(b));
+  // hashed now, before rendering, so edits made while Blender runs count as changes next time
+  const hashes = new Map(all.map((job) => [job.id, hashOf(job)]));
+  const pending = all.filter(
+    (job) =>
+      force || record[job.id]?.hash !== hashes.get(job.id) || !job.outputs.every((out) => existsSync(out)),
   );
-  if (code !== 0) throw new Error(`blender stopped with code ${code}`);
+  console.log(`${all.length - pending.length} of ${all.length} up to date; rendering ${pending.length}`);
+  if (pending.length === 0) {
+    printViews();
+    return;
+  }
+
+  // estimates: the last time of the same job, else the mean of its kind so far, else a guess
+  const guess: Record<Kind, number> = {
+    mask: 3,
+    frame: 2,
+    still: 360,
+    overlay: 90,
+    item: 20,
+    macro: 60,
+    film: 150,
+  };
+  const done: Record<string, number> = {};
+  const mine: Record<string, Record_> = {};
+  const estimate = (job: Job) => {
+    const same = Object.entries(done).filter(([id]) => id.startsWith(job.kind));
+    if (same.length > 0) return same.reduce((s, [, t]) => s + t, 0) / same.length;
+    return record[job.id]?.seconds ?? guess[job.kind];
+  };
+  const byId = new Map(pending.map((job) => [job.id, job]));
+  const started = Date.now();
+  const finished = (id: string, seconds: number) => {
+    const job = byId.get(id);
+    if (!job) return;
+    job.finish('');
+    done[job.id] = seconds;
+    mine[job.id] = { hash: hashes.get(job.id) ?? '', seconds };
+    // another run may have recorded jobs meanwhile: keep theirs, add ours
+    writeFileSync(recordFile, JSON.stringify({ ...readRecord(), ...mine }, null, 2) + '\n');
+    const left = pending.filter((j) => !(j.id in done)).reduce((sum, j) => sum + estimate(j), 0);
+    const count = Object.keys(done).length;
+    console.log(
+      `[${count}/${pending.length}] ${job.id}: ${seconds.toFixed(1)} s; about ${minutes(left)} left`,
+    );
+  };
+  try {
+    // the framing pass is quick and answers the composition question before the long renders
+    await runBlender(
+      'framing.py',
+      pending.filter((job) => job.kind === 'frame'),
+      work,
+      finished,
+    );
+    await runBlender(
+      'render.py',
+      pending.filter((job) => job.kind !== 'frame'),
+      work,
+      finished,
+    );
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+    report(
+      pending.filter((job) => job.id in done),
+      done,
+      (Date.now() - started) / 1000,
+    );
+    printViews();
+  }
 }
 
 function report(finished: Job[], seconds: Record<string, number>, wall: number) {
@@ -382,12 +508,14 @@ function report(finished: Job[], seconds: Record<string, number>, wall: number) 
   console.log(`done in ${minutes(wall)}`);
   for (const [kind, jobs] of kinds) {
     const time = jobs.reduce((sum, job) => sum + (seconds[job.id] ?? 0), 0);
-    const sizes = jobs.map((job) => sizeOf(job.output.split('#')[0] as string));
+    const sizes = jobs.flatMap((job) => job.outputs.map(sizeOf));
     const largest = Math.max(...sizes);
-    const total = kind === 'mask' ? (sizes[0] ?? 0) : sizes.reduce((a, b) => a + b, 0);
+    // maps and framing passes all write into one file each
+    const oneFile = kind === 'mask' || kind === 'frame';
+    const total = oneFile ? (sizes[0] ?? 0) : sizes.reduce((a, b) => a + b, 0);
     console.log(
       `  ${kind}: ${jobs.length} in ${minutes(time)} (${(time / jobs.length).toFixed(1)} s each); ` +
-        `${(total / 1048576).toFixed(2)} MiB${kind === 'mask' ? ' shape file' : `, largest ${(largest / 1024).toFixed(0)} KiB`}`,
+        `${(total / 1048576).toFixed(2)} MiB${oneFile ? ' in one file' : `, largest ${(largest / 1024).toFixed(0)} KiB`}`,
     );
   }
 }

@@ -4,6 +4,7 @@ import type { Art } from '../art';
 
 export const headlessArt: Art = {
   file: (folder, name, extension) => `/${folder}/${name}.${extension}`,
+  fullPicture: () => undefined,
   shape: () => [
     [0.4, 0.4],
     [0.6, 0.4],
