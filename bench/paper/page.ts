@@ -4,7 +4,8 @@
 // runs until the sheet's pixels are on a visible canvas, and the page's longest stall meanwhile is
 // the longest gap in a chain of timers that runs beside it.
 import type { SheetCanvas } from '../../player/puzzles/documents/canvas';
-import { documentCanvas, loadDocumentCanvas } from '../../player/puzzles/documents/documentCanvas';
+import { documentCanvas } from '../../player/puzzles/documents/documentCanvas';
+import { loadDocumentCanvas } from '../../player/puzzles/documents/sheetLoader';
 import { warmUpTextures } from '../../player/puzzles/documents/workerTextures';
 import { benchScales, benchSheets } from './sheets';
 

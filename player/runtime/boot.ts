@@ -2,7 +2,7 @@
 import { createApp, effectScope, type App, type Component } from 'vue';
 import { localeCodes, localeTables } from '../services/locale';
 import { offerUpdates, provideUpdateOffer } from '../services/offline';
-import { loadSettings, watchSettings } from '../services/persistence';
+import { loadRecords, watchSettings } from '../services/persistence';
 import { watchAppearance } from '../services/platform';
 import { defaultLocale } from '../shared/constants';
 import { showBootError } from './bootError';
@@ -34,7 +34,7 @@ export async function buildPlayer(options: GameModule, root: Component): Promise
     console.error(error);
   };
 
-  await loadSettings(runtime, localeCodes(localeTables(runtime.strings, options.locales)));
+  await loadRecords(runtime, localeCodes(localeTables(runtime.strings, options.locales)));
   if (runtime.locale.value === '') runtime.locale.value = defaultLocale;
 
   const watchers = effectScope(true);

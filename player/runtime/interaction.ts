@@ -17,6 +17,10 @@ type InteractionOperations = Pick<
 
 export function interactionOperations(runtime: Runtime): InteractionOperations {
   const dialogOpen = () => runtime.modals.value.length > 0;
+  const emptyHand = () => {
+    runtime.held.value = '';
+    runtime.combining.value = false;
+  };
 
   return {
     clickHotspot(id) {
@@ -30,7 +34,7 @@ export function interactionOperations(runtime: Runtime): InteractionOperations {
       const item = runtime.held.value;
       // Only a `look` hotspot takes the held item; exits and close-ups keep it in hand.
       if (item !== '' && hotspotKind(hotspot) === 'look') {
-        runtime.held.value = '';
+        emptyHand();
         runtime.dispatch({ type: 'use', item, hotspot: id });
       } else {
         runtime.dispatch({ type: 'click', hotspot: id });
@@ -61,10 +65,7 @@ export function interactionOperations(runtime: Runtime): InteractionOperations {
       runtime.combining.value = runtime.held.value !== '' && !runtime.combining.value;
     },
 
-    putAway() {
-      runtime.held.value = '';
-      runtime.combining.value = false;
-    },
+    putAway: emptyHand,
 
     examineItem(id) {
       if (!runtime.state.value.inventory.includes(id)) return;

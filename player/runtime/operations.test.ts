@@ -171,16 +171,20 @@ describe('interaction', () => {
   it.each([
     ['with an effect', 'key', 'scene.hall.mirror.use.key.say'],
     ['without an effect', 'towel', expect.stringMatching(/^generic\.use\.\d$/)],
-  ])('uses the held item on a look hotspot and empties the hand, %s', (_case, item, line) => {
-    const { runtime } = fixtureRuntime();
-    inPlay(runtime, { inventory: ['key', 'towel'] });
-    runtime.held.value = item;
+  ])(
+    'uses the held item on a look hotspot, empties the hand and leaves combine mode, %s',
+    (_case, item, line) => {
+      const { runtime } = fixtureRuntime();
+      inPlay(runtime, { inventory: ['key', 'towel'] });
+      runtime.held.value = item;
+      runtime.combining.value = true;
 
-    runtime.clickHotspot('mirror');
+      runtime.clickHotspot('mirror');
 
-    expect(runtime.held.value).toBe('');
-    expect(logKeys(runtime).at(-1)).toEqual(line);
-  });
+      expect([runtime.held.value, runtime.combining.value]).toEqual(['', false]);
+      expect(logKeys(runtime).at(-1)).toEqual(line);
+    },
+  );
 
   it('picks an item up, puts it back when clicked again, and combines two in combine mode', () => {
     const { runtime } = fixtureRuntime();

@@ -1,14 +1,13 @@
 // The menus, settings and case file in Chromium: a keyboard-only round through them, an
 // accessibility scan of every dialog in both themes, and screenshots at desktop and phone size
 // (build/test-reports/menus) for a look by eye.
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import type { Page } from 'playwright-core';
-import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { ModalRequest } from 'lumo/runtime';
 import type { Automation, Scenario } from 'lumo/runtime/dev';
 import { fixtureWalkthrough } from '../fixtures/walkthrough';
+import { seriousViolations } from './support/axe';
 import { animationsEnded } from './support/player';
 import { usePlayerSession } from './support/session';
 
@@ -20,11 +19,6 @@ type Theme = (typeof themes)[number];
 
 const session = usePlayerSession({ screenshots });
 let page: Page;
-let axeSource: string;
-
-beforeAll(async () => {
-  axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-});
 
 beforeEach(() => {
   page = session.page;
@@ -218,30 +212,10 @@ async function showDialog(dialog: (typeof dialogs)[number]): Promise<void> {
   await page.locator('[role="dialog"]').last().waitFor();
 }
 
-interface AxeResult {
-  violations: { id: string; impact: string | null; help: string; nodes: { target: string[] }[] }[];
-  passes: unknown[];
-}
-
-/** Runs axe over the page; answers the serious and critical violations, printing every one. */
+/** Runs axe over the settled page; answers the serious and critical violations, printing every one. */
 async function scan(name: string): Promise<string[]> {
-  // Colours measured mid-fade would report contrast the player never sees once the dialog is in.
   await settled();
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const result = await page.evaluate(
-    () => (window as unknown as { axe: { run(): Promise<AxeResult> } }).axe.run() as Promise<AxeResult>,
-  );
-  const lines = result.violations.map(
-    (violation) =>
-      `  ${violation.impact ?? 'none'} ${violation.id}: ${violation.help} (${violation.nodes
-        .map((node) => node.target.join(' '))
-        .join(', ')})`,
-  );
-  console.log(`axe ${name}: ${result.passes.length} rules passed, ${result.violations.length} violations`);
-  if (lines.length > 0) console.log(lines.join('\n'));
-  return result.violations
-    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
-    .map((violation) => `${name}: ${violation.id}`);
+  return seriousViolations(page, name);
 }
 
 describe('the document viewer and the puzzle dialogs', () => {

@@ -106,7 +106,9 @@ describe('with a mouse, in the columns layout', () => {
     await expect.poll(() => page.locator('[data-toast]').textContent()).toBe('Added to inventory: Tea towel');
     expect(await lastLine()).toBe('A tea towel in the pocket.');
     expect(await page.locator('.objective').allTextContents()).toEqual(['•Search the flat']);
-    expect(await slot('towel').getAttribute('aria-label')).toBe('Tea towel');
+    await expect(
+      page.getByRole('button', { name: 'Tea towel', exact: true }).getAttribute('data-slot'),
+    ).resolves.toBe('towel');
     expect(await page.locator('.slot.empty').count()).toBe(9);
     expect(await page.locator('[data-detail]').getAttribute('data-detail')).toBe('towel');
     await shoot('columns-hud');

@@ -10,7 +10,7 @@ describe.skipIf(!hasDefinition)('the German and Russian tables', async () => {
 
   it('hold every text of the game, translated, with its placeholders', () => {
     expect(Object.keys(locales).sort()).toEqual(['de-DE', 'ru-RU']);
-    expect(Object.keys(english)).toHaveLength(877);
+    expect(Object.keys(english)).toHaveLength(882);
     expect(checkTexts(english, locales, {}, allowed)).toEqual([]);
   });
 

@@ -43,13 +43,13 @@ describe('the Wendelmoor definition', () => {
     });
   });
 
-  it('has English text for 877 keys, with the engine’s interface texts', () => {
+  it('has English text for 882 keys, with the engine’s interface texts', () => {
     const byArea: Record<string, number> = {};
     for (const key of Object.keys(strings)) {
       const area = key.slice(0, key.indexOf('.') + 1);
       byArea[area] = (byArea[area] ?? 0) + 1;
     }
-    expect(Object.keys(strings)).toHaveLength(877);
+    expect(Object.keys(strings)).toHaveLength(882);
     expect(byArea).toEqual({
       'language.': 1,
       'game.': 2,
@@ -66,7 +66,7 @@ describe('the Wendelmoor definition', () => {
       'people.': 20,
       'case.': 2,
       'generic.': 6,
-      'ui.': 102,
+      'ui.': 107,
     });
     const empty = Object.entries(strings).filter(([, text]) => text.trim() === '');
     expect(empty).toEqual([]);
@@ -89,6 +89,15 @@ describe('the Wendelmoor definition', () => {
   it('passes every check but the files, which the renders provide, with the walkthrough played', () => {
     const problems = checkGame({ source: definition, puzzles: wendelKinds, walkthrough }, { assetRoots: [] });
     expect(problems.filter((problem) => problem.group !== 'assets')).toEqual([]);
+  });
+
+  it.each([
+    ['earring', ['doc:earring_macro']],
+    ['betting_slip', ['doc:betting_front', 'doc:betting_back']],
+    ['blister', ['doc:blister']],
+    ['scissors', []],
+  ])('shows the pages of the %s as its documents', (item, pages) => {
+    expect(definition.items[item]?.pages ?? []).toEqual(pages);
   });
 
   it('keeps the rank keys the ending looks up', () => {

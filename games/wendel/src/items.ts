@@ -115,7 +115,7 @@ export function items(art: Art): Record<string, Item> {
       name: 'Garnet earring',
       desc: 'One of Oma Galina’s earrings: gold, with a garnet the colour of strong tea with cherry jam. Its twin is at a pawn shop.',
       icon: art.file('items', 'earring', 'webp'),
-      pages: [art.file('docs', 'earring_macro', 'webp')],
+      pages: [docRef('earring_macro')],
     },
   };
 }

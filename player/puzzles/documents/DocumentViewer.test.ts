@@ -4,9 +4,10 @@
 import type * as VueUse from '@vueuse/core';
 import { mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { ref } from 'vue';
+import { nextTick, ref } from 'vue';
 import { runtimeProvides, type DocModal } from 'lumo/runtime';
 import { fixtureRuntime } from '../../../tests/fixtures/runtime';
+import { offerKey, offerKeyOn } from '../../views/screens/testRuntime';
 import DocumentViewer from './DocumentViewer.vue';
 
 const mounted: { unmount(): void }[] = [];
@@ -19,13 +20,19 @@ vi.mock('@vueuse/core', async (original) => ({
 }));
 
 function viewerOf(modal: Omit<DocModal, 'key' | 'type'>) {
+  return viewerWithRuntime(modal).wrapper;
+}
+
+function viewerWithRuntime(modal: Omit<DocModal, 'key' | 'type'>) {
   const { runtime } = fixtureRuntime();
+  runtime.openModal({ type: 'doc', ...modal });
   const wrapper = mount(DocumentViewer, {
-    props: { modal: { type: 'doc', key: 1, ...modal } },
+    props: { modal: runtime.modals.value[0] as DocModal },
     global: { provide: runtimeProvides(runtime) },
+    attachTo: document.body,
   });
   mounted.push(wrapper);
-  return wrapper;
+  return { wrapper, runtime };
 }
 
 describe('DocumentViewer', () => {
@@ -48,5 +55,47 @@ describe('DocumentViewer', () => {
     expect(() => viewerOf({ title: 'item.letter.name', caption: '', pages: ['/towel.webp'] })).toThrow(
       'page /towel.webp is not a document',
     );
+  });
+
+  describe('keys', () => {
+    const threePages = {
+      title: 'item.letter.name',
+      caption: '',
+      pages: ['doc:letter', 'doc:pad_note', 'doc:letter'],
+    };
+    const pageNumber = (wrapper: ReturnType<typeof viewerOf>) => wrapper.find('[data-page]').text();
+
+    it('names the pager buttons', () => {
+      const wrapper = viewerOf(threePages);
+      expect(
+        ['previous-page', 'next-page'].map((action) =>
+          wrapper.find(`[data-action="${action}"]`).attributes('aria-label'),
+        ),
+      ).toEqual(['Previous page', 'Next page']);
+    });
+
+    it.each([
+      ['Enter', 'a pager button', '[data-action="next-page"]', true],
+      [' ', 'a pager button', '[data-action="next-page"]', true],
+      ['Enter', 'the page box', '.page-box', false],
+      [' ', 'the page box', '.page-box', false],
+    ])(
+      '%j on %s leaves the press to a button and otherwise closes',
+      async (key, _where, selector, staysOpen) => {
+        const { wrapper, runtime } = viewerWithRuntime(threePages);
+        const event = offerKeyOn(wrapper.find(selector).element, key);
+        expect(event.defaultPrevented).toBe(!staysOpen);
+        expect(runtime.modals.value.length).toBe(staysOpen ? 1 : 0);
+      },
+    );
+
+    it('turns pages with the arrows, clamped at both ends, and closes on Escape', async () => {
+      const { wrapper, runtime } = viewerWithRuntime(threePages);
+      for (const key of ['ArrowLeft', 'ArrowRight', 'ArrowRight', 'ArrowRight']) offerKey(key);
+      await nextTick();
+      expect(pageNumber(wrapper)).toBe('3 / 3');
+      offerKey('Escape');
+      expect(runtime.modals.value).toEqual([]);
+    });
   });
 });

@@ -4,7 +4,7 @@ import { nextTick, ref } from 'vue';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { KeypadParams } from '../kinds';
 import { puzzleStage, type PuzzleStage } from '../testing/mountPuzzles';
-import { offerKey } from '../../views/screens/testRuntime';
+import { offerKey, offerKeyOn } from '../../views/screens/testRuntime';
 import { keypadMessage } from './keypadMessage';
 import { turnWheel, typeDigit } from './wheels';
 
@@ -107,6 +107,47 @@ describe('CombinationLock', () => {
     expect(find('.message').text()).toBe('');
   });
 
+  it('makes each wheel a spin button with its value, turned by the arrow keys while focused', async () => {
+    await atSafe();
+    const spin = () => find('[data-wheel="1"] [role="spinbutton"]');
+    offerKeyOn(spin().element, 'ArrowDown');
+    offerKeyOn(spin().element, 'ArrowDown');
+    offerKeyOn(spin().element, 'ArrowUp');
+    await nextTick();
+    expect(texts('.digit')).toEqual(['0', '9', '0', '0']);
+    const {
+      'aria-label': label,
+      'aria-valuenow': now,
+      'aria-valuemin': min,
+      'aria-valuemax': max,
+      'aria-valuetext': text,
+    } = spin().attributes();
+    expect({ label, now, min, max, text }).toEqual({
+      label: 'Wheel 2',
+      now: '9',
+      min: '0',
+      max: '9',
+      text: '9',
+    });
+    // Away from the wheels the arrows are not the lock's.
+    expect(offerKey('ArrowUp').defaultPrevented).toBe(false);
+  });
+
+  it.each([
+    ['a wheel', '[data-wheel="0"] [role="spinbutton"]', true],
+    ['"Try it"', '[data-action="try"]', false],
+    ['"Step back"', '[data-action="step-back"]', false],
+    ['a turn button', '[data-wheel="0"] [data-action="turn-up"]', false],
+  ])('Enter on %s tries the code only when the lock itself takes it', async (_, selector, tries) => {
+    await atSafe();
+    const ticks = stage!.runtime.state.value.ticks;
+    const event = offerKeyOn(find(selector).element, 'Enter');
+    expect([event.defaultPrevented, stage!.runtime.state.value.ticks]).toEqual([
+      tries,
+      ticks + (tries ? 1 : 0),
+    ]);
+  });
+
   it('closes on the right code and on Escape; reopened, it starts afresh', async () => {
     await atSafe();
     await keys('3', 'Enter', 'Escape');
@@ -146,6 +187,8 @@ describe('KeypadLock', () => {
     ]);
     await press('7', '', '8', '9', '⌫');
     expect(find('.dots').text()).toBe('●●○○');
+    expect(find('[data-entered]').attributes('role')).toBe('status');
+    expect(find('[data-entered]').text()).toBe('2 of 4 digits entered');
     await keys('Backspace', '4');
     expect(find('.dots').text()).toBe('●●○○');
   });

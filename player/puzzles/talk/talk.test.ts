@@ -8,6 +8,7 @@ import { puzzleStage, type PuzzleStage } from '../testing/mountPuzzles';
 import { offerKey } from '../../views/screens/testRuntime';
 import { isSolo, offeredTopics } from './offered';
 import { characterDelay, lineStartDelay, useTypewriter, type TranscriptLine } from './typewriter';
+import { announcedLines } from './useTranscript';
 
 /** A seeded uniform source (mulberry32), so the drawn delays are the same on every run. */
 function seeded(seed: number): () => number {
@@ -91,6 +92,31 @@ describe('useTypewriter', () => {
   });
 });
 
+describe('announcedLines', () => {
+  const said = (id: number, kind: string, shown = 3): TranscriptLine => ({ id, kind, text: 'Hi.', shown });
+  const ids = (lines: TranscriptLine[], opened = 0) =>
+    announcedLines(lines, ['reply', 'right'], opened).map((l) => l.id);
+  it.each([
+    [
+      'the complete replies since the player spoke',
+      [said(1, 'reply'), said(2, 'you'), said(3, 'reply'), said(4, 'reply')],
+      0,
+      [3, 4],
+    ],
+    ['not a reply still being typed', [said(1, 'you'), said(2, 'reply'), said(3, 'reply', 1)], 0, [2]],
+    ['nothing right after the player spoke', [said(1, 'reply'), said(2, 'you')], 0, []],
+    ['none shown when the view opened', [said(1, 'intro'), said(2, 'reply'), said(3, 'reply')], 2, [3]],
+    [
+      'a verdict and the next line of its kind',
+      [said(1, 'you'), said(2, 'right'), said(3, 'right')],
+      0,
+      [2, 3],
+    ],
+  ])('reads out %s', (_, lines, opened, expected) => {
+    expect(ids(lines, opened)).toEqual(expected);
+  });
+});
+
 describe('offered topics', () => {
   const talk: ConversationParams = {
     partner: 'p',
@@ -123,11 +149,17 @@ let stage: PuzzleStage | undefined;
 afterEach(() => {
   stage?.wrapper.unmount();
   stage = undefined;
+  vi.useRealTimers();
 });
 
 const find = (selector: string) => stage!.wrapper.find(selector);
 const lineTexts = () => stage!.wrapper.findAll('.chat .line').map((node) => [node.classes()[1], node.text()]);
 const open = () => stage!.runtime.modals.value.map((modal) => modal.type === 'puzzle' && modal.id);
+const announced = () => stage!.wrapper.findAll('[data-announced] p').map((node) => node.text());
+const focused = () =>
+  document.activeElement?.getAttribute('data-option') ??
+  document.activeElement?.getAttribute('data-topic') ??
+  document.activeElement?.getAttribute('data-action');
 
 describe('DialogueView', () => {
   async function atReport() {
@@ -162,6 +194,23 @@ describe('DialogueView', () => {
     offerKey('Enter');
     expect(open()).toEqual([]);
   });
+
+  it('reads each verdict and the next question out politely and keeps the focus on the choices', async () => {
+    await atReport();
+    expect(find('[data-announced]').attributes('aria-live')).toBe('polite');
+    expect(announced()).toEqual([]);
+    await find('[data-option="0"]').trigger('click');
+    await nextTick();
+    expect([announced(), focused()]).toEqual([['"Nonsense."'], '1']);
+    await find('[data-option="1"]').trigger('click');
+    await nextTick();
+    expect([announced(), focused()]).toEqual([['"Jones! I should have known."'], 'continue']);
+    offerKey('Enter');
+    await nextTick();
+    await nextTick();
+    expect(announced().at(-1)).toBe(lineTexts().at(-1)![1]);
+    expect(focused()).toBe('0');
+  });
 });
 
 describe('ConversationView', () => {
@@ -187,6 +236,17 @@ describe('ConversationView', () => {
     expect(find('.line.you .face').attributes('src')).toContain('portrait-pratt');
     expect(offeredIds()).toEqual(['name', 'weather', 'stairs']);
     expect(find('[data-topic="name"]').attributes()).not.toHaveProperty('disabled');
+  });
+
+  it('reads a reply out once it is typed, and then hands the focus to the first topic', async () => {
+    vi.useFakeTimers();
+    await atJones();
+    await find('[data-topic="spoon"]').trigger('click');
+    await nextTick();
+    expect(announced()).toEqual([]);
+    await vi.runAllTimersAsync();
+    await nextTick();
+    expect([announced(), focused()]).toEqual([['"Silver? No."'], 'name']);
   });
 
   it('reopened, shows its history at once and then the again line; vital topics come first', async () => {

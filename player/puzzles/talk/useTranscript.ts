@@ -30,3 +30,21 @@ export function useTranscript<K extends string>(
     },
   };
 }
+
+/**
+ * The lines a polite live region reads out: the complete lines of the `announced` kinds since the
+ * player last spoke, none of those shown when the view opened (up to id `opened`).
+ */
+export function announcedLines<K extends string>(
+  lines: readonly TranscriptLine<K>[],
+  announced: readonly K[],
+  opened: number,
+): TranscriptLine<K>[] {
+  const start = lines.findLastIndex((line) => !announced.includes(line.kind)) + 1;
+  return lines.slice(start).filter((line) => line.id > opened && line.shown === line.text.length);
+}
+
+/** Hands focus to the first enabled choice once drawn, so an answer never leaves it at the dialog's top. */
+export function focusFirstChoice(choices: Readonly<ShallowRef<HTMLElement | null>>): void {
+  void nextTick(() => choices.value?.querySelector<HTMLElement>('button:not([disabled])')?.focus());
+}

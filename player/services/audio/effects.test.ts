@@ -33,6 +33,26 @@ describe('effect table', () => {
 });
 
 describe('effects player', () => {
+  it('asks a host that cannot make an audio context once, and then stays silent without failing', async () => {
+    const constructed = vi.fn();
+    vi.stubGlobal(
+      'AudioContext',
+      class extends FakeAudioContext {
+        constructor() {
+          constructed();
+          super();
+        }
+      },
+    );
+    FakeAudioContext.failAt = 'constructor';
+    const player = createEffectsPlayer({ builtin: async () => builtin });
+    player.unlock();
+    player.unlock();
+    player.play('select', 0.5);
+    await settle();
+    expect([constructed.mock.calls.length, player.context()]).toEqual([1, undefined]);
+  });
+
   it('is silent before the first gesture and does not play the dropped request later', async () => {
     const loadTable = vi.fn(async () => builtin);
     const player = createEffectsPlayer({ builtin: loadTable });

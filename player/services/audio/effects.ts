@@ -35,7 +35,8 @@ export function createEffectsPlayer({
   sounds,
   builtin = loadBuiltinEffects,
 }: EffectsOptions = {}): EffectsPlayer {
-  let context: AudioContext | undefined;
+  /** Null once the host refused to make one: it is not asked again at every gesture. */
+  let context: AudioContext | null | undefined;
   /** Effect name to its pending decoding, once the table has loaded. */
   let decoded: Promise<Map<string, Decoded>> | undefined;
 
@@ -61,16 +62,22 @@ export function createEffectsPlayer({
         if (typeof AudioContext !== 'function') return;
         const session = (globalThis.navigator as AudioSessionHost | undefined)?.audioSession;
         if (session !== undefined) session.type = 'ambient';
-        context = new AudioContext();
+        try {
+          context = new AudioContext();
+        } catch {
+          context = null;
+          return;
+        }
         decoded = decodeAll(context);
       }
+      if (context === null) return;
       // A context the browser suspended (or made suspended) comes back with each gesture.
       if (context.state !== 'running') context.resume().catch(() => undefined);
     },
 
     play(name, volume) {
       const audio = context;
-      if (audio === undefined || decoded === undefined) return;
+      if (!audio || decoded === undefined) return;
       void decoded
         .then((table) => table.get(name))
         .then((buffer) => {
@@ -85,6 +92,6 @@ export function createEffectsPlayer({
         .catch(() => undefined);
     },
 
-    context: () => context,
+    context: () => context ?? undefined,
   };
 }

@@ -7,9 +7,14 @@ export interface FakeBuffer {
   bytes: number;
 }
 
+/** Where a host that cannot route media makes the context throw. */
+export type AudioFailure = 'constructor' | 'element source' | 'element connect';
+
 export class FakeNode {
   readonly targets: unknown[] = [];
+  constructor(readonly failsToConnect = false) {}
   connect<T>(target: T): T {
+    if (this.failsToConnect) throw new DOMException('not supported', 'NotSupportedError');
     this.targets.push(target);
     return target;
   }
@@ -28,6 +33,7 @@ export class FakeAudioContext {
   static readonly made: FakeAudioContext[] = [];
   /** Data of this many bytes or fewer fails to decode. */
   static undecodable = 0;
+  static failAt: AudioFailure | undefined;
   state: AudioContextState = 'suspended';
   readonly destination = new FakeNode();
   readonly sources: FakeSource[] = [];
@@ -38,6 +44,7 @@ export class FakeAudioContext {
   });
 
   constructor() {
+    if (FakeAudioContext.failAt === 'constructor') throw new DOMException('no audio', 'NotSupportedError');
     FakeAudioContext.made.push(this);
   }
 
@@ -59,8 +66,9 @@ export class FakeAudioContext {
   }
 
   createMediaElementSource(element: unknown): FakeNode {
+    if (FakeAudioContext.failAt === 'element source') throw new DOMException('no', 'InvalidStateError');
     this.elementSources.push(element);
-    return new FakeNode();
+    return new FakeNode(FakeAudioContext.failAt === 'element connect');
   }
 
   /** The sources started so far, each with the gain it was played at. */
@@ -105,6 +113,7 @@ export class FakeAudio extends EventTarget {
 export function installFakeAudio(): void {
   FakeAudioContext.made.length = 0;
   FakeAudioContext.undecodable = 0;
+  FakeAudioContext.failAt = undefined;
   FakeAudio.made.length = 0;
   FakeAudio.refuse = false;
   vi.stubGlobal('AudioContext', FakeAudioContext);

@@ -8,7 +8,7 @@ export interface EffectsPlayer {
   unlock(): void;
   /** Plays the named effect once; nothing before the first unlock or for an unknown effect. */
   play(name: string, volume: number): void;
-  /** The audio context, or nothing before the first unlock. */
+  /** The audio context, or nothing before the first unlock or where the host cannot make one. */
   context(): AudioContext | undefined;
 }
 

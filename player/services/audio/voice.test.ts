@@ -98,6 +98,36 @@ describe('voice player', () => {
     expect(context.gains[0]!.targets).toEqual([context.destination]);
   });
 
+  it.each(['element source', 'element connect'] as const)(
+    'plays every line on a fresh element at its own volume where the %s step fails',
+    async (failAt) => {
+      const { effects, voice } = players();
+      FakeAudioContext.failAt = failAt;
+      effects.unlock();
+      voice.unlock();
+      for (const [line, volume] of [
+        ['/voice/one.mp3', 0.3],
+        ['/voice/two.mp3', 0.6],
+      ] as const) {
+        voice.play(line, volume);
+        await vi.advanceTimersByTimeAsync(voiceStartDelay);
+      }
+      expect(FakeAudio.made).toHaveLength(2);
+      const fresh = FakeAudio.made[1]!;
+      expect([fresh.played, fresh.volume]).toEqual([['/voice/one.mp3', '/voice/two.mp3'], 0.6]);
+      expect(FakeAudioContext.made[0]!.elementSources.length).toBeLessThanOrEqual(1);
+    },
+  );
+
+  it('plays lines straight where the host cannot make an audio context', async () => {
+    const { effects, voice, element } = players();
+    FakeAudioContext.failAt = 'constructor';
+    effects.unlock();
+    voice.play('/voice/one.mp3', 0.3);
+    await vi.advanceTimersByTimeAsync(voiceStartDelay);
+    expect([element().played, element().volume]).toEqual([['/voice/one.mp3'], 0.3]);
+  });
+
   it.each(['pause', 'ended', 'error', 'emptied'])('stops speaking on %s', async (type) => {
     const { voice, speaking, element } = players();
     voice.play('/voice/one.mp3', 1);

@@ -11,7 +11,8 @@ const silencingEvents = ['pause', 'ended', 'error', 'emptied'] as const;
 
 export function createVoicePlayer(effects: EffectsPlayer, speaking: ShallowRef<boolean>): VoicePlayer {
   let element: HTMLAudioElement | undefined;
-  let gain: GainNode | undefined;
+  /** How the element reaches the speakers: through the context's gain node, or straight by its own volume. */
+  let gain: GainNode | 'direct' | undefined;
   let unlocked = false;
   let pending: ReturnType<typeof setTimeout> | undefined;
   /** The address last given to the element, and the silent clip's. */
@@ -51,18 +52,33 @@ export function createVoicePlayer(effects: EffectsPlayer, speaking: ShallowRef<b
     );
   }
 
-  // Once a context exists the element sounds only through it, so its gain node sets the volume.
-  function setVolume(audio: HTMLAudioElement, volume: number): void {
+  /**
+   * Once a context exists the element sounds only through it, so its gain node sets the volume. Where
+   * the host cannot route it there, lines play straight, on a fresh element: one half routed stays mute.
+   */
+  function routed(audio: HTMLAudioElement): HTMLAudioElement {
     const context = effects.context();
-    if (context === undefined) {
+    if (gain !== undefined || context === undefined) return audio;
+    try {
+      const node = context.createGain();
+      context.createMediaElementSource(audio).connect(node).connect(context.destination);
+      gain = node;
+      return audio;
+    } catch {
+      gain = 'direct';
+      element = undefined;
+      unlocked = false;
+      return media()!;
+    }
+  }
+
+  function setVolume(audio: HTMLAudioElement, volume: number): void {
+    if (gain === undefined || gain === 'direct') {
       audio.volume = volume;
       return;
     }
-    if (gain === undefined) {
-      gain = context.createGain();
-      context.createMediaElementSource(audio).connect(gain).connect(context.destination);
-    }
-    if (context.state !== 'running') context.resume().catch(() => undefined);
+    const context = effects.context();
+    if (context !== undefined && context.state !== 'running') context.resume().catch(() => undefined);
     audio.volume = 1;
     gain.gain.value = volume;
   }
@@ -87,8 +103,9 @@ export function createVoicePlayer(effects: EffectsPlayer, speaking: ShallowRef<b
       stop();
       pending = setTimeout(() => {
         pending = undefined;
-        const audio = media();
-        if (audio === undefined) return;
+        const current = media();
+        if (current === undefined) return;
+        const audio = routed(current);
         setSource(audio, address);
         setVolume(audio, volume);
         tryPlay(audio);

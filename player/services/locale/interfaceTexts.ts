@@ -46,6 +46,7 @@ export const interfaceTexts: Readonly<Record<string, string>> = {
   'ui.settings.terms': 'Terms',
 
   'ui.story.continue': 'Continue',
+  'ui.objective.done': 'done',
   'ui.panel.objectives': 'Objectives',
   'ui.panel.log': 'What you see',
   'ui.panel.inventory': 'Inventory',
@@ -111,9 +112,13 @@ export const interfaceTexts: Readonly<Record<string, string>> = {
   'ui.case_file.unknown': '? ? ?',
 
   'ui.doc.close': 'Close',
+  'ui.doc.previous': 'Previous page',
+  'ui.doc.next': 'Next page',
   'ui.lock.step_back': 'Step back',
   'ui.lock.try': 'Try it',
   'ui.lock.tip': 'Tip: you can also type the digits on the keyboard.',
+  'ui.lock.wheel': 'Wheel {number}',
+  'ui.lock.entered': '{count} of {total} digits entered',
   'ui.dialogue.you': 'You: “{text}”',
   'ui.dialogue.option': '“{text}”',
   'ui.dialogue.continue': 'Continue',

@@ -65,11 +65,13 @@ describe('makeLookup', () => {
 describe('interfaceTexts', () => {
   const inUse = [
     'clock',
+    'count',
     'date',
     'found',
     'fullscreen',
     'item',
     'mistakes',
+    'number',
     'rank',
     'rank_text',
     'score',
@@ -78,9 +80,9 @@ describe('interfaceTexts', () => {
     'total',
   ];
 
-  it('holds the 94 engine texts, all non-empty', () => {
+  it('holds the 99 engine texts, all non-empty', () => {
     const entries = Object.entries(interfaceTexts);
-    expect(entries).toHaveLength(94);
+    expect(entries).toHaveLength(99);
     expect(entries.filter(([, text]) => text.trim() === '')).toEqual([]);
     expect(entries.filter(([key]) => key !== 'language.name' && !key.startsWith('ui.'))).toEqual([]);
   });

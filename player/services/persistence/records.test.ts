@@ -5,7 +5,8 @@ import { codeKind, makeGame, makeScene, makeState } from '../../../tests/fixture
 import type { Theme } from '../../shared/constants';
 import { createWebPlatform } from '../platform/web';
 import { clearSave, loadSave, saveGame } from './save';
-import { applySettings, loadSettings, storeSettings, watchSettings } from './settings';
+import { loadRecords } from './bootRecords';
+import { applySettings, storeSettings, watchSettings } from './settings';
 import type { Migrations, RecordsRuntime, ReviewRecord } from './types';
 
 const available = ['de-DE', 'en-US', 'ru-RU'];
@@ -149,11 +150,11 @@ describe('loadSave', () => {
   });
 });
 
-describe('loadSettings', () => {
+describe('loadRecords', () => {
   async function loaded(records: Record<string, string>, address?: string) {
     const setup = makePlatform(records, address);
     const runtime = makeRuntime(setup.platform);
-    await loadSettings(runtime, available);
+    await loadRecords(runtime, available);
     return { ...setup, runtime };
   }
 

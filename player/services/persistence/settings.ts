@@ -1,11 +1,10 @@
-// The player's settings and the other small records read at boot.
+// The player's settings: language, theme and the two volumes.
 import { watch, type WatchHandle } from 'vue';
 import { defaultTheme, themes, type Theme } from '../../shared/constants';
 import type { VoicePlayer } from '../audio/types';
 import { chooseLocale, matchLocale } from '../locale/match';
-import { isObject, readRecord, stringsOf, writeRecord } from './records';
-import { loadSave } from './save';
-import type { RecordsRuntime, ReviewRecord, SettingsRecord } from './types';
+import { isObject, readRecord, writeRecord } from './records';
+import type { RecordsRuntime, SettingsRecord } from './types';
 
 const defaultVoiceVolume = 1;
 const defaultEffectsVolume = 0.5;
@@ -23,17 +22,11 @@ function themeOf(stored: unknown): Theme {
   return themes.find((theme) => theme === stored) ?? defaultTheme;
 }
 
-function reviewOf(stored: unknown): ReviewRecord {
-  if (!isObject(stored)) return { docs: [], asked: false, ended: false };
-  return { docs: stringsOf(stored.docs), asked: stored.asked === true, ended: stored.ended === true };
-}
-
 /**
- * Reads every record at boot: settings (with the locale choice), save, voiced list, channel, review
- * record and tips. A language handed over by the page address that differs from the stored one is
- * stored at once, so a reload without it keeps the language.
+ * Reads the settings and chooses the locale. A language handed over by the page address that differs
+ * from the stored one is stored at once, so a reload without it keeps the language.
  */
-export async function loadSettings(runtime: RecordsRuntime, available: readonly string[]): Promise<void> {
+export async function loadSettings(runtime: SettingsRuntime, available: readonly string[]): Promise<void> {
   const { platform } = runtime.options;
   const stored = await readRecord(runtime, 'settings');
   const settings = isObject(stored) ? stored : {};
@@ -45,12 +38,6 @@ export async function loadSettings(runtime: RecordsRuntime, available: readonly 
   runtime.voiceVolume.value = volumeOf(settings.voiceVolume, muted ? 0 : defaultVoiceVolume);
   runtime.effectsVolume.value = volumeOf(settings.effectsVolume, muted ? 0 : defaultEffectsVolume);
   runtime.theme.value = themeOf(settings.theme);
-
-  runtime.hasSave.value = (await loadSave(runtime)) !== undefined;
-  await loadVoiced(runtime);
-  runtime.channel.value = await platform.channel();
-  runtime.review.value = reviewOf(await readRecord(runtime, 'review'));
-  runtime.tips.value = stringsOf(await readRecord(runtime, 'tips'));
 
   const handed = handedOver === '' ? undefined : matchLocale([handedOver], available);
   if (handed !== undefined && handed !== settings.locale) await storeSettings(runtime);
@@ -80,26 +67,4 @@ export function watchSettings(runtime: SettingsRuntime & { voice: Pick<VoicePlay
     if (runtime.voiceVolume.value === 0) runtime.voice.stop();
     void storeSettings(runtime);
   });
-}
-
-export async function loadVoiced(
-  runtime: Pick<RecordsRuntime, 'game' | 'options' | 'voiced'>,
-): Promise<void> {
-  runtime.voiced.value = stringsOf(await readRecord(runtime, 'voiced'));
-}
-
-export async function storeVoiced(
-  runtime: Pick<RecordsRuntime, 'game' | 'options' | 'voiced'>,
-): Promise<void> {
-  await writeRecord(runtime, 'voiced', runtime.voiced.value);
-}
-
-export async function storeReview(
-  runtime: Pick<RecordsRuntime, 'game' | 'options' | 'review'>,
-): Promise<void> {
-  await writeRecord(runtime, 'review', runtime.review.value);
-}
-
-export async function storeTips(runtime: Pick<RecordsRuntime, 'game' | 'options' | 'tips'>): Promise<void> {
-  await writeRecord(runtime, 'tips', runtime.tips.value);
 }

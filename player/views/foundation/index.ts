@@ -14,6 +14,6 @@ export {
   type InputKind,
   type Scrolling,
 } from './useDeviceProfile';
-export { useKeyHandler, dispatchKey, type KeyHandler } from './useKeyHandler';
+export { useKeyHandler, dispatchKey, isOnButton, type KeyHandler } from './useKeyHandler';
 export { useGuard, type Guard } from './useGuard';
 export * from './tokens';

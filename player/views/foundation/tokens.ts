@@ -92,3 +92,6 @@ export const sizes = {
   tipOffset: 56,
   blur: 3,
 } as const;
+
+/** A scrolling box counts as overflowing once its content is taller by more than this. */
+export const overflowSlackPx = 1;

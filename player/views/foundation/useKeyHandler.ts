@@ -25,3 +25,7 @@ export function dispatchKey(event: KeyboardEvent): boolean {
   event.preventDefault();
   return true;
 }
+
+/** Whether a press lands on a focused button, which the browser presses itself on Enter and Space. */
+export const isOnButton = (event: KeyboardEvent): boolean =>
+  event.target instanceof Element && event.target.closest('button') !== null;

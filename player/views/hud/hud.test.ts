@@ -49,7 +49,14 @@ describe('NarrationLog', () => {
     expect(lines).toHaveLength(60);
     expect([lines[0]!.text(), lines.at(-1)!.text()]).toEqual(['Line 2.', 'Line 61.']);
     expect(wrapper!.findAll('.line:not(.faded)').map((line) => line.text())).toEqual(['Line 61.']);
-    expect(wrapper!.find('.log').attributes('aria-live')).toBe('polite');
+    const { 'aria-live': live, role, tabindex, 'aria-label': label } = wrapper!.find('.log').attributes();
+    // A log the keyboard can reach and scroll, named for the screen reader.
+    expect({ live, role, tabindex, label }).toEqual({
+      live: 'polite',
+      role: 'log',
+      tabindex: '0',
+      label: 'What you see',
+    });
   });
 
   it('labels hints, looks keys up and shows literal entries as they are', async () => {
@@ -90,8 +97,11 @@ describe('ObjectiveList', () => {
       inventory: ['key'],
     };
     await nextTick();
-    expect(texts('.objective')).toEqual(['✓Search the flat', '•Open the safe']);
-    expect(wrapper!.findAll('.objective.done').map((item) => item.text())).toEqual(['✓Search the flat']);
+    expect(texts('.objective')).toEqual(['✓Search the flat, done', '•Open the safe']);
+    expect(wrapper!.findAll('.objective.done').map((item) => item.text())).toEqual([
+      '✓Search the flat, done',
+    ]);
+    expect(texts('.objective .lumo-sr')).toEqual([', done']);
   });
 });
 

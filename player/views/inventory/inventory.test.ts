@@ -75,7 +75,9 @@ describe('InventoryGrid', () => {
   ])('with touch %s shows the empty line "%s" and titles slots %s', async (touch, line, title) => {
     await showPanel(['towel'], { touch });
     expect(find('.detail .empty').text()).toBe(line);
-    expect(slot('towel').attributes('aria-label')).toBe('Tea towel');
+    // Its name is the item's: the picture says nothing to a screen reader.
+    expect(slot('towel').find('.lumo-sr').text()).toBe('Tea towel');
+    expect(slot('towel').find('.icon').attributes('aria-hidden')).toBe('true');
     expect(slot('towel').attributes('title')).toBe(title);
   });
 
@@ -268,6 +270,11 @@ describe('ItemIcon', () => {
     await slot('letter').trigger('click');
     const sheets = () => wrapper!.findAll('[data-item="letter"] .paper[data-doc="letter"]');
     expect(sheets()).toHaveLength(2);
+    // The slot's name is the item's; the text on the drawn sheet is only a picture.
+    expect(wrapper!.findAll('[data-item="letter"]').map((icon) => icon.attributes('aria-hidden'))).toEqual([
+      'true',
+      'true',
+    ]);
     expect(wrapper!.find('[data-item="letter"] img').exists()).toBe(false);
     wrapper!.unmount();
 

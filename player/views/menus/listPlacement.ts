@@ -8,6 +8,8 @@ export interface ListPlacement {
   left: number;
   top: number;
   width: number;
+  /** A list taller than the window scrolls within it. */
+  maxHeight: number;
 }
 
 interface TriggerBox {
@@ -17,14 +19,21 @@ interface TriggerBox {
   width: number;
 }
 
-/** Below the trigger, unless the list does not fit below and there is more room above. */
+/**
+ * Below the trigger, unless the list does not fit below and there is more room above; where it fits
+ * on neither side it is moved over the trigger, so it never leaves the window's margin.
+ */
 export function placeList(trigger: TriggerBox, listHeight: number, windowHeight: number): ListPlacement {
   const roomBelow = windowHeight - trigger.bottom - listMargin;
   const roomAbove = trigger.top - listMargin;
   const above = listHeight > roomBelow && roomAbove > roomBelow;
+  const beside = above ? trigger.top - listGap - listHeight : trigger.bottom + listGap;
+  const maxHeight = windowHeight - 2 * listMargin;
+  const lowest = windowHeight - listMargin - Math.min(listHeight, maxHeight);
   return {
     left: trigger.left,
     width: trigger.width,
-    top: above ? trigger.top - listGap - listHeight : trigger.bottom + listGap,
+    top: Math.max(listMargin, Math.min(beside, lowest)),
+    maxHeight,
   };
 }

@@ -376,9 +376,12 @@ describe('LanguagePicker', () => {
     [100, 144, 150, 900, 148],
     [700, 744, 150, 800, 546],
     [700, 744, 150, 1000, 748],
-    // Too tall for either side: below, where there is more room.
-    [300, 344, 600, 800, 348],
-    [500, 544, 600, 800, -104],
+    // Too tall for either side: over the trigger, 12 px inside the window.
+    [300, 344, 600, 800, 188],
+    [500, 544, 600, 800, 12],
+    [20, 64, 700, 720, 12],
+    // Taller than the window: at the top margin, scrolling.
+    [300, 344, 900, 800, 12],
   ])(
     'a trigger at %i–%i with a %i px list in a %i px window puts the list at %i',
     (top, bottom, height, win, at) => {
@@ -386,6 +389,7 @@ describe('LanguagePicker', () => {
         left: 10,
         top: at,
         width: 300,
+        maxHeight: win - 24,
       });
     },
   );

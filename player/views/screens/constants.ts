@@ -23,8 +23,5 @@ export const playProportions = {
   compactPanelWidth: 200,
 } as const;
 
-/** A narration box counts as overflowing once its content is taller by more than this. */
-export const overflowSlackPx = 1;
-
 /** Labels of the keys the player root answers in play, shown beside their buttons. */
 export const playShortcutLabels = { caseFile: 'J', hint: 'H', menu: 'Esc' } as const;

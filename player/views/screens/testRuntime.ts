@@ -84,6 +84,14 @@ export function pressKey(key: string, init: KeyboardEventInit = {}): KeyboardEve
   return event;
 }
 
+/** A key press on a focused element, offered to the key handler stack as the player root offers it. */
+export function offerKeyOn(element: Element, key: string): KeyboardEvent {
+  const event = new KeyboardEvent('keydown', { key, cancelable: true, bubbles: true });
+  element.addEventListener('keydown', () => dispatchKey(event), { once: true });
+  element.dispatchEvent(event);
+  return event;
+}
+
 /** A key press offered straight to the key handler stack, as the player root offers it. */
 export function offerKey(key: string): KeyboardEvent {
   const event = new KeyboardEvent('keydown', { key, cancelable: true });

@@ -32,7 +32,7 @@ const source: GameDefinition = {
     },
   },
   // The phone's interface texts are the game's own.
-  ui: { ...fixtureGame.ui, 'ui.phone.wrong': 'Wrong passcode' },
+  ui: { ...fixtureGame.ui, 'ui.phone.wrong': 'Wrong passcode', 'ui.phone.title': 'Lena’s phone' },
   puzzles: {
     ...fixtureGame.puzzles,
     phone: { type: 'wendel.phone', params, on: { 'call:017643029815': [always([say('Ringing.')])] } },
@@ -95,6 +95,17 @@ describe('PhoneView', () => {
       'Wrong passcode\n\nMy special day',
     ]);
     expect(runtime.state.value.ticks).toBe(ticks);
+  });
+
+  it('is named by its title on every screen, shown only on the home screen', async () => {
+    await phoneShown();
+    const name = () =>
+      document.getElementById(document.querySelector('[role="dialog"]')!.getAttribute('aria-labelledby')!)
+        ?.textContent;
+    expect(name()).toBe('Lena’s phone');
+    await press('2', '7', '0', '9');
+    expect([name(), phone()?.dataset.phone]).toEqual(['Lena’s phone', 'home']);
+    expect(document.querySelector('.title')?.getAttribute('aria-hidden')).toBe('true');
   });
 
   it('opens on the home screen with the right PIN and ignores digits there', async () => {
