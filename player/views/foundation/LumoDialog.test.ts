@@ -116,11 +116,16 @@ describe('LumoDialog focus', () => {
     button.focus();
     return button;
   };
-  const withButtons = (labels: string[]) =>
+  const withButtons = (labels: string[], autofocus?: string) =>
     mount(LumoDialog, {
       props: { closable: true },
       slots: {
-        default: `<h2>Title</h2>${labels.map((label) => `<button class="${label}">${label}</button>`).join('')}`,
+        default: `<h2>Title</h2>${labels
+          .map(
+            (label) =>
+              `<button class="${label}"${label === autofocus ? ' data-autofocus' : ''}>${label}</button>`,
+          )
+          .join('')}`,
       },
       attachTo: document.body,
     });
@@ -139,6 +144,14 @@ describe('LumoDialog focus', () => {
     const card = wrapper.find('.lumo-dialog');
     expect(card.attributes('aria-labelledby')).toBe(wrapper.find('h2').attributes('id'));
     expect(focused()).toBe('first');
+    before.remove();
+  });
+
+  it('takes focus to the control marked for it, so Enter presses the dialog’s main action', async () => {
+    const before = opener();
+    mounted.push(withButtons(['previous', 'next', 'close'], 'close'));
+    await nextTick();
+    expect(focused()).toBe('close');
     before.remove();
   });
 

@@ -73,14 +73,17 @@ function onTab(event: KeyboardEvent): void {
   if (next) focusWithoutScroll(next);
 }
 
-/** Takes focus into the card (its first stop, else the card itself) and starts trapping Tab. */
+/**
+ * Takes focus into the card and starts trapping Tab: to the stop marked `data-autofocus`, else the
+ * first stop, else the card itself.
+ */
 export function openDialogFocus(card: HTMLElement): void {
   const returnTo = handedOver ?? activeElement();
   handedOver = undefined;
   if (open.length === 0) window.addEventListener('keydown', onTab);
   open.push({ card, returnTo });
-  const first = focusablesIn(card)[0];
-  focusWithoutScroll(first ?? card);
+  const stops = focusablesIn(card);
+  focusWithoutScroll(stops.find((stop) => stop.hasAttribute('data-autofocus')) ?? stops[0] ?? card);
 }
 
 /** Stops trapping for the card and gives focus back to its opener, unless another dialog takes over. */
