@@ -6,6 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
 import { launchDesktopShell, shellExecutable } from '../tests/e2e/support/desktop';
 import { report } from './support/report';
+import { describeBreakdown, memoryBreakdown } from './support/smaps';
 
 const runs = Number(process.env.RUNS ?? 3);
 const bareWindow = resolve(import.meta.dirname, '../build/bench/bare-webview');
@@ -83,10 +84,13 @@ async function start(executable: string): Promise<Start> {
       pss: 0,
     });
     console.log(`${name(shellPid)}: first paint (${paintSource}) ${paintMs.toFixed(0)} ms after start`);
-    for (const m of [...memory, { name: 'total', ...total }])
+    for (const m of [...memory, { name: 'total', ...total }]) {
       console.log(
         `  ${m.name.padEnd(22)} RSS ${(m.rss / 1024).toFixed(1)} MiB, PSS ${(m.pss / 1024).toFixed(1)} MiB`,
       );
+      if ('pid' in m)
+        for (const line of describeBreakdown(memoryBreakdown(m.pid))) console.log(`    ${line}`);
+    }
     return { paintMs, ...total };
   } finally {
     await shell.stop();

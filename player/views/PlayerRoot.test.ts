@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import type { VueWrapper } from '@vue/test-utils';
 import { effectScope, nextTick } from 'vue';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { GameModule, Runtime, ScreenName } from '../runtime';
 import PlayerRoot from './PlayerRoot.vue';
 import { useKeyHandler } from './foundation';
@@ -20,6 +20,8 @@ async function start(screen: ScreenName, overrides: Partial<GameModule> = {}): P
 
 const modalTypes = () => runtime.modals.value.map((modal) => modal.type);
 
+// Loaded once up front, play's views come a few ticks after the root asks for them.
+beforeAll(() => import('./screens/PlayScreen.vue'), 60_000);
 beforeEach(() => setWindow(1600, 900));
 afterEach(() => {
   wrapper?.unmount();
@@ -38,7 +40,8 @@ describe('PlayerRoot screens', () => {
     runtime.screen.value = screen;
     await nextTick();
     expect(wrapper!.find('.lumo-root').attributes()).toMatchObject({ 'data-screen': screen, lang: 'en-US' });
-    expect(wrapper!.find(selector).exists()).toBe(true);
+    // Play's views load on their own, after the title.
+    await vi.waitFor(() => expect(wrapper!.find(selector).exists()).toBe(true));
   });
 
   it('shows nothing while loading', async () => {

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import type { VueWrapper } from '@vue/test-utils';
 import { effectScope, nextTick } from 'vue';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { fixtureLocales } from '../../../tests/fixtures/locales';
 import type { GameModule, Runtime } from '../../runtime';
 import { watchSettings } from '../../services/persistence';
@@ -26,7 +26,8 @@ async function paused(overrides: Partial<GameModule> = {}): Promise<void> {
   await runtime.newGame();
   runtime.beginPlay();
   wrapper = mountWith(PlayerRoot, runtime);
-  await nextTick();
+  // Play's views load on their own, after the root.
+  await vi.waitFor(() => expect(wrapper!.find('.play').exists()).toBe(true));
   pressKey('Escape');
   await nextTick();
 }
@@ -59,6 +60,8 @@ const setVolume = async (setting: string, value: number) => {
   await find(`[data-setting="${setting}"] input`).setValue(String(value));
 };
 
+// Loaded once up front, play's views come a few ticks after the root asks for them.
+beforeAll(() => import('../screens/PlayScreen.vue'), 60_000);
 beforeEach(() => setWindow(1600, 900));
 afterEach(() => {
   wrapper?.unmount();
