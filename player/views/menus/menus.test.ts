@@ -15,6 +15,7 @@ import {
   type TestPlatform,
 } from '../screens/testRuntime';
 import { placeList } from './listPlacement';
+import { loadPlayViews } from '../screens/playViews';
 
 let wrapper: VueWrapper | undefined;
 let runtime: Runtime;
@@ -60,8 +61,8 @@ const setVolume = async (setting: string, value: number) => {
   await find(`[data-setting="${setting}"] input`).setValue(String(value));
 };
 
-// Loaded once up front, play's views come a few ticks after the root asks for them.
-beforeAll(() => import('../screens/PlayScreen.vue'), 60_000);
+// Loaded once up front, so play is drawn in the root's first render.
+beforeAll(loadPlayViews, 60_000);
 beforeEach(() => setWindow(1600, 900));
 afterEach(() => {
   wrapper?.unmount();
