@@ -5,23 +5,23 @@
 // frame that shows the result, so the driver's own delays do not count.
 // Run with `npx tsx bench/player-moments.ts` after scripts/build-release.
 import { exitZones, hotspotAnchor, type GameDefinition, type GameState } from 'lumo/engine';
-import { serveAssets } from '../tests/e2e/support/assetServer';
-import { openBrowser } from '../tests/e2e/support/browser';
-import { launchDesktopShell, releaseExecutable } from '../tests/e2e/support/desktop';
+import {
+  hostsWanted,
+  inChromium,
+  inDesktopWindow,
+  median,
+  p95,
+  playAt,
+  settle,
+  stagePoint,
+  until,
+  type Host,
+} from './support/gameHosts';
 import { frameBudgetUs, report } from './support/report';
 
 const clicks = Number(process.env.CLICKS ?? 20);
 /** The player's goal for a change of scene, film or picture. */
 const sceneGoalMs = 100;
-const view = { width: 1280, height: 800 };
-
-/** A page to run script expressions in and click on, whichever host shows it. */
-interface Host {
-  name: string;
-  run<T>(expression: string): Promise<T>;
-  click(x: number, y: number): Promise<void>;
-}
-
 // Page scripts are source text: tsx would name inner functions with a helper the page lacks.
 const recorder = `(() => {
   if (window.momentRecorder) return;
@@ -64,46 +64,6 @@ const recorder = `(() => {
   window.momentRecorder = record;
 })()`;
 
-async function until<T>(host: Host, expression: string, what: string, timeoutMs = 30_000): Promise<T> {
-  const start = Date.now();
-  for (;;) {
-    const value = await host.run<T>(expression);
-    if (value !== null && value !== false && value !== undefined) return value;
-    if (Date.now() - start > timeoutMs) throw new Error(`${host.name}: waited in vain for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
-
-/** Puts the game into play at the scene, everything settled and the neighbours' pictures fetched. */
-async function playAt(host: Host, scene: string): Promise<void> {
-  // Under load the page may take longer to settle than show waits for; settle waits on.
-  await host.run(`lumo.show({ state: { ...lumo.state(), scene: ${JSON.stringify(scene)},
-    visited: [...new Set([...lumo.state().visited, ${JSON.stringify(scene)}])] } }).catch(() => {})`);
-  await settle(host, scene);
-}
-
-async function settle(host: Host, scene: string): Promise<void> {
-  await until(
-    host,
-    `document.querySelector('.stage[data-scene="${scene}"]:not([data-pending])') !== null &&
-     document.querySelector('[data-transition]') === null`,
-    `scene ${scene}`,
-  );
-  await host.run('lumo.rendered().catch(() => {})');
-  // Tips over the photo would take the clicks.
-  await host.run(`document.querySelectorAll('[data-tip] [data-action="tip-ok"]').forEach((b) => b.click())`);
-  // Time for the preloader to fetch and decode the neighbours, as a player looks around first.
-  await new Promise((resolve) => setTimeout(resolve, 1500));
-}
-
-async function stagePoint(host: Host, [u, v]: readonly [number, number]): Promise<[number, number]> {
-  const box = await host.run<{ x: number; y: number; width: number; height: number }>(
-    `(() => { const b = document.querySelector('.stage').getBoundingClientRect();
-      return { x: b.x, y: b.y, width: b.width, height: b.height }; })()`,
-  );
-  return [box.x + u * box.width, box.y + v * box.height];
-}
-
 /** One timed click: the recorder armed for the kind, the click given, its time in the page. */
 async function timedClick(host: Host, kind: string, scene: string, point: [number, number]): Promise<number> {
   await host.run(`momentRecorder.arm(${JSON.stringify(kind)}, ${JSON.stringify(scene)})`);
@@ -111,11 +71,6 @@ async function timedClick(host: Host, kind: string, scene: string, point: [numbe
   const ms = await until<number>(host, 'momentRecorder.result', `the ${kind} after a click`);
   return ms < 0 ? NaN : ms;
 }
-
-const p95 = (values: number[]) => {
-  const sorted = values.filter(Number.isFinite).sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.ceil(0.95 * sorted.length) - 1)] ?? NaN;
-};
 
 /** Two scenes with exits to each other; `film` when the way there has a transition film. */
 function exitPairs(game: GameDefinition): { from: string; to: string; film: boolean }[] {
@@ -190,7 +145,6 @@ async function narrationClicks(host: Host, game: GameDefinition): Promise<number
 }
 
 async function measure(host: Host): Promise<void> {
-  await until(host, 'window.lumo !== undefined', 'the player');
   await host.run(recorder);
   const game = await host.run<GameDefinition>('lumo.game()');
   const narration = await narrationClicks(host, game);
@@ -202,11 +156,11 @@ async function measure(host: Host): Promise<void> {
     ["exit click → next scene's picture", pictures, sceneGoalMs, 'goal'],
   ] as const;
   for (const [figure, times, goal, anchor] of rows) {
-    const sorted = times.filter(Number.isFinite).sort((a, b) => a - b);
+    const longest = Math.max(...times.filter(Number.isFinite));
     console.log(
       `${host.name}: ${figure}: p95 ${p95(times).toFixed(1)} ms over ${times.length} clicks ` +
-        `(median ${sorted[Math.floor(sorted.length / 2)]!.toFixed(1)} ms, ` +
-        `longest ${sorted.at(-1)!.toFixed(1)} ms, ${times.filter((ms) => !Number.isFinite(ms)).length} missed)`,
+        `(median ${median(times).toFixed(1)} ms, longest ${longest.toFixed(1)} ms, ` +
+        `${times.filter((ms) => !Number.isFinite(ms)).length} missed)`,
     );
     report({
       figure: `${host.name}: ${figure}, p95`,
@@ -218,39 +172,5 @@ async function measure(host: Host): Promise<void> {
   }
 }
 
-async function inChromium(): Promise<void> {
-  const server = await serveAssets(releaseExecutable);
-  const browser = await openBrowser();
-  try {
-    const { page } = browser;
-    await page.setViewportSize(view);
-    await page.goto(`${server.origin}/game/index.html`);
-    await measure({
-      name: 'Chromium',
-      run: (expression) => page.evaluate(expression),
-      click: (x, y) => page.mouse.click(x, y),
-    });
-  } finally {
-    await browser.close();
-    await server.stop();
-  }
-}
-
-async function inDesktopWindow(): Promise<void> {
-  const shell = await launchDesktopShell({ binary: releaseExecutable });
-  try {
-    await shell.session.setWindowRect(view);
-    await measure({
-      name: 'desktop',
-      run: (expression) => shell.session.execute(`return (${expression});`),
-      click: (x, y) => shell.session.click(x, y),
-    });
-  } finally {
-    await shell.stop();
-  }
-}
-
-// HOSTS=desktop (or chromium) measures one host only.
-const hosts = (process.env.HOSTS ?? 'chromium,desktop').split(',');
-if (hosts.includes('chromium')) await inChromium();
-if (hosts.includes('desktop')) await inDesktopWindow();
+if (hostsWanted.includes('chromium')) await inChromium(measure);
+if (hostsWanted.includes('desktop')) await inDesktopWindow(measure);

@@ -21,6 +21,8 @@ const steps: [name: string, command: string[]][] = [
   ['hover', ['npm', 'run', '--silent', 'bench:scene']],
   ['paper', ['npm', 'run', '--silent', 'bench:paper']],
   ['moments', ['npm', 'run', '--silent', 'bench:moments']],
+  ['pan', ['npm', 'run', '--silent', 'bench:pan']],
+  ['documents', ['npm', 'run', '--silent', 'bench:documents']],
 ];
 
 mkdirSync(out, { recursive: true });

@@ -88,6 +88,13 @@ export class WebDriverSession {
     });
   }
 
+  /** Input sources' action lists, run together by the browser (WebDriver's Perform Actions). */
+  async perform(
+    actions: { type: string; id: string; parameters?: object; actions: object[] }[],
+  ): Promise<void> {
+    await this.request('POST', '/actions', { actions });
+  }
+
   /** The page as a PNG picture. */
   async screenshot(): Promise<Buffer> {
     return Buffer.from((await this.request('GET', '/screenshot')) as string, 'base64');
