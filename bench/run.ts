@@ -23,6 +23,7 @@ const steps: [name: string, command: string[]][] = [
   ['moments', ['npm', 'run', '--silent', 'bench:moments']],
   ['pan', ['npm', 'run', '--silent', 'bench:pan']],
   ['documents', ['npm', 'run', '--silent', 'bench:documents']],
+  ['play-memory', ['npm', 'run', '--silent', 'bench:play-memory']],
 ];
 
 mkdirSync(out, { recursive: true });

@@ -1,0 +1,112 @@
+// Memory of the desktop window in play, not only at the title: the shipped game walked through a few
+// scenes and a few documents read, then the shell and its web-view processes measured (RSS, PSS and
+// where each lies by kind of mapping), against a bare WebKitGTK window showing an empty page
+// (build/bench/bare-webview, built by bench/shell-startup.sh).
+// Run with `npm run bench:play-memory` after scripts/build-release and bench/shell-startup.sh.
+import { existsSync, readlinkSync } from 'node:fs';
+import { resolve } from 'node:path';
+import type { GameDefinition } from 'lumo/engine';
+import { launchDesktopShell, releaseExecutable, type DesktopShell } from '../tests/e2e/support/desktop';
+import { pause, playAt, until, type Host } from './support/gameHosts';
+import { children, descendants, memoryKiB, name } from './support/processes';
+import { report } from './support/report';
+import { describeBreakdown, memoryBreakdown } from './support/smaps';
+
+const bareWindow = resolve(import.meta.dirname, '../build/bench/bare-webview');
+const scenesWalked = Number(process.env.SCENES ?? 8);
+const documentsRead = Number(process.env.DOCUMENTS ?? 6);
+const settleMs = 3000;
+
+interface Total {
+  rssMiB: number;
+  pssMiB: number;
+}
+
+/** The window's processes measured and printed, each with its breakdown. */
+function measureProcesses(shell: DesktopShell, executable: string, label: string): Total {
+  const shellPid = children(shell.driverPid).find((pid) => readlinkSync(`/proc/${pid}/exe`) === executable);
+  if (shellPid === undefined) throw new Error(`${executable} was not found under WebKitWebDriver`);
+  const memory = [shellPid, ...descendants(shellPid)].map((pid) => ({ pid, ...memoryKiB(pid) }));
+  console.log(label);
+  for (const { pid, rss, pss } of memory) {
+    console.log(
+      `  ${name(pid).padEnd(22)} RSS ${(rss / 1024).toFixed(1)} MiB, PSS ${(pss / 1024).toFixed(1)} MiB`,
+    );
+    for (const line of describeBreakdown(memoryBreakdown(pid))) console.log(`    ${line}`);
+  }
+  const total = {
+    rssMiB: memory.reduce((sum, m) => sum + m.rss, 0) / 1024,
+    pssMiB: memory.reduce((sum, m) => sum + m.pss, 0) / 1024,
+  };
+  console.log(`  total RSS ${total.rssMiB.toFixed(1)} MiB, PSS ${total.pssMiB.toFixed(1)} MiB`);
+  return total;
+}
+
+async function bare(): Promise<Total> {
+  if (!existsSync(bareWindow)) throw new Error(`${bareWindow} is missing: run bench/shell-startup.sh`);
+  const shell = await launchDesktopShell({ binary: bareWindow });
+  try {
+    await pause(settleMs);
+    return measureProcesses(shell, bareWindow, 'bare WebKitGTK window, empty page');
+  } finally {
+    await shell.stop();
+  }
+}
+
+async function inPlay(): Promise<Total> {
+  const shell = await launchDesktopShell({ binary: releaseExecutable });
+  try {
+    const host: Host = {
+      name: 'desktop',
+      run: (expression) => shell.session.execute(`return (${expression});`),
+      click: (x, y) => shell.session.click(x, y),
+      drag: () => Promise.reject(new Error('not used')),
+    };
+    await until(host, 'window.lumo !== undefined', 'the player');
+    const title = measureProcesses(shell, releaseExecutable, 'wendelmoor at the title');
+    const game = await host.run<GameDefinition>('lumo.game()');
+    const scenes = Object.keys(game.scenes).slice(0, scenesWalked);
+    for (const scene of scenes) await playAt(host, scene);
+    for (const id of Object.keys(game.documents).slice(0, documentsRead)) {
+      await host.run(`lumo.open({ type: 'doc', title: 'ui.doc.close', pages: ['doc:${id}'], caption: '' })`);
+      await until(
+        host,
+        `document.querySelector('.viewer .paper[data-doc="${id}"]:not([data-pending])') !== null`,
+        `document ${id}`,
+      );
+      await host.run(`document.querySelector('.viewer [data-action="close"]').click()`);
+    }
+    await pause(settleMs);
+    const played = measureProcesses(
+      shell,
+      releaseExecutable,
+      `wendelmoor after ${scenes.length} scenes and ${documentsRead} documents`,
+    );
+    console.log(
+      `play adds RSS ${(played.rssMiB - title.rssMiB).toFixed(1)} MiB, PSS ${(played.pssMiB - title.pssMiB).toFixed(1)} MiB to the title`,
+    );
+    return played;
+  } finally {
+    await shell.stop();
+  }
+}
+
+const anchor = await bare();
+const played = await inPlay();
+const against = 'bare WebKitGTK window, empty page';
+report(
+  {
+    figure: 'desktop in play: RSS',
+    unit: 'MiB',
+    value: played.rssMiB,
+    anchor: against,
+    anchorValue: anchor.rssMiB,
+  },
+  {
+    figure: 'desktop in play: PSS',
+    unit: 'MiB',
+    value: played.pssMiB,
+    anchor: against,
+    anchorValue: anchor.pssMiB,
+  },
+);
