@@ -7,7 +7,7 @@ import { existsSync, readlinkSync } from 'node:fs';
 import { resolve } from 'node:path';
 import type { GameDefinition } from 'lumo/engine';
 import { launchDesktopShell, releaseExecutable, type DesktopShell } from '../tests/e2e/support/desktop';
-import { pause, playAt, until, type Host } from './support/gameHosts';
+import { inDesktopWindow, pause, playAt, until, type Host } from './support/gameHosts';
 import { children, descendants, memoryKiB, name } from './support/processes';
 import { report } from './support/report';
 import { describeBreakdown, memoryBreakdown } from './support/smaps';
@@ -53,46 +53,37 @@ async function bare(): Promise<Total> {
   }
 }
 
-async function inPlay(): Promise<Total> {
-  const shell = await launchDesktopShell({ binary: releaseExecutable });
-  try {
-    const host: Host = {
-      name: 'desktop',
-      run: (expression) => shell.session.execute(`return (${expression});`),
-      click: (x, y) => shell.session.click(x, y),
-      drag: () => Promise.reject(new Error('not used')),
-    };
-    await until(host, 'window.lumo !== undefined', 'the player');
-    const title = measureProcesses(shell, releaseExecutable, 'wendelmoor at the title');
-    const game = await host.run<GameDefinition>('lumo.game()');
-    const scenes = Object.keys(game.scenes).slice(0, scenesWalked);
-    for (const scene of scenes) await playAt(host, scene);
-    for (const id of Object.keys(game.documents).slice(0, documentsRead)) {
-      await host.run(`lumo.open({ type: 'doc', title: 'ui.doc.close', pages: ['doc:${id}'], caption: '' })`);
-      await until(
-        host,
-        `document.querySelector('.viewer .paper[data-doc="${id}"]:not([data-pending])') !== null`,
-        `document ${id}`,
-      );
-      await host.run(`document.querySelector('.viewer [data-action="close"]').click()`);
-    }
-    await pause(settleMs);
-    const played = measureProcesses(
-      shell,
-      releaseExecutable,
-      `wendelmoor after ${scenes.length} scenes and ${documentsRead} documents`,
+async function inPlay(host: Host, shell: DesktopShell): Promise<Total> {
+  const title = measureProcesses(shell, releaseExecutable, 'wendelmoor at the title');
+  const game = await host.run<GameDefinition>('lumo.game()');
+  const scenes = Object.keys(game.scenes).slice(0, scenesWalked);
+  for (const scene of scenes) await playAt(host, scene);
+  for (const id of Object.keys(game.documents).slice(0, documentsRead)) {
+    await host.run(`lumo.open({ type: 'doc', title: 'ui.doc.close', pages: ['doc:${id}'], caption: '' })`);
+    await until(
+      host,
+      `document.querySelector('.viewer .paper[data-doc="${id}"]:not([data-pending])') !== null`,
+      `document ${id}`,
     );
-    console.log(
-      `play adds RSS ${(played.rssMiB - title.rssMiB).toFixed(1)} MiB, PSS ${(played.pssMiB - title.pssMiB).toFixed(1)} MiB to the title`,
-    );
-    return played;
-  } finally {
-    await shell.stop();
+    await host.run(`document.querySelector('.viewer [data-action="close"]').click()`);
   }
+  await pause(settleMs);
+  const played = measureProcesses(
+    shell,
+    releaseExecutable,
+    `wendelmoor after ${scenes.length} scenes and ${documentsRead} documents`,
+  );
+  console.log(
+    `play adds RSS ${(played.rssMiB - title.rssMiB).toFixed(1)} MiB, PSS ${(played.pssMiB - title.pssMiB).toFixed(1)} MiB to the title`,
+  );
+  return played;
 }
 
 const anchor = await bare();
-const played = await inPlay();
+const totals: Total[] = [];
+await inDesktopWindow(async (host, shell) => void totals.push(await inPlay(host, shell)));
+const [played] = totals;
+if (played === undefined) throw new Error('the desktop window was not measured');
 const against = 'bare WebKitGTK window, empty page';
 report(
   {

@@ -5,15 +5,13 @@
 // Run with `npm run bench:pan` after scripts/build-release.
 import type { CDPSession } from 'playwright-core';
 import type { GameDefinition } from 'lumo/engine';
-import type { DesktopShell } from '../tests/e2e/support/desktop';
 import {
   hostsWanted,
   inChromium,
   inDesktopWindow,
+  keepShot,
   pause,
   playAt,
-  pointerMove,
-  pointerSource,
   stagePoint,
   until,
   type Host,
@@ -23,7 +21,9 @@ import { report } from './support/report';
 
 const panMs = 4000;
 const moveEveryMs = 16;
+/** The zoom asked for; where a host cannot reach it, the figure names the zoom reached. */
 const zoomedTo = 4;
+const oneFingerZoom = 2;
 const slowFrameMs = 25;
 const goalFps = 60;
 
@@ -84,24 +84,24 @@ function chromiumZoom(devtools: CDPSession) {
     );
 }
 
-/** The same fingers through the window's WebDriver: one touch source per finger, moving together. */
-function desktopZoom(shell: DesktopShell) {
-  return async ([x, y]: PixelPoint, empty: PixelPoint): Promise<void> => {
-    const tap = [pointerMove(empty), { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-    await shell.session.perform([pointerSource('finger1', 'touch', [...tap, ...tap])]);
-    await pause(400);
-    const spread = (side: number) => [
-      pointerMove([x + side * 50, y]),
-      { type: 'pointerDown', button: 0 },
-      pointerMove([x + side * 110, y], 300),
-      { type: 'pointerUp', button: 0 },
-    ];
-    await shell.session.perform([
-      pointerSource('finger1', 'touch', spread(-1)),
-      pointerSource('finger2', 'touch', spread(1)),
-    ]);
-  };
-}
+/**
+ * WebKitGTK's driver turns touch input into the mouse, so the desktop window gets a double tap of
+ * touch events made in the page (the mouse's pointer id, which the stage may capture): 2×, as far as
+ * one finger zooms.
+ */
+const desktopZoom =
+  (host: Host) =>
+  async (_centre: PixelPoint, [x, y]: PixelPoint) =>
+    void (await host.run(`(() => {
+    const target = document.elementFromPoint(${x}, ${y});
+    const init = { bubbles: true, cancelable: true, pointerId: 1, isPrimary: true, pointerType: 'touch',
+      clientX: ${x}, clientY: ${y}, button: 0 };
+    for (let i = 0; i < 2; i++) {
+      target.dispatchEvent(new PointerEvent('pointerdown', { ...init, buttons: 1 }));
+      target.dispatchEvent(new PointerEvent('pointerup', init));
+    }
+    return true;
+  })()`));
 
 function* panPath([x, y]: PixelPoint): Generator<PixelPoint> {
   for (let elapsed = 0; elapsed <= panMs; elapsed += moveEveryMs) {
@@ -110,7 +110,11 @@ function* panPath([x, y]: PixelPoint): Generator<PixelPoint> {
   }
 }
 
-async function measure(host: Host, zoom: (centre: PixelPoint, empty: PixelPoint) => Promise<void>) {
+async function measure(
+  host: Host,
+  zoom: (centre: PixelPoint, empty: PixelPoint) => Promise<void>,
+  wanted: number,
+) {
   const game = await host.run<GameDefinition>('lumo.game()');
   const scene = game.start.scene;
   const film = game.transitions?.[0]?.video;
@@ -121,12 +125,9 @@ async function measure(host: Host, zoom: (centre: PixelPoint, empty: PixelPoint)
 
   const centre = await stagePoint(host, [0.5, 0.55]);
   await zoom(centre, await stagePoint(host, [0.5, 0.04]));
-  const scale = await until<number>(
-    host,
-    `${scaleShown} >= ${zoomedTo} && ${scaleShown}`,
-    `${zoomedTo}× zoom`,
-  );
+  const scale = await until<number>(host, `${scaleShown} >= ${wanted} && ${scaleShown}`, `${wanted}× zoom`);
 
+  await keepShot(host, 'pan');
   await host.run(frameRecorder);
   await host.drag([...panPath(centre)], moveEveryMs);
   const { frames, transforms } = await host.run<{ frames: number[]; transforms: number }>(`(() => {
@@ -145,7 +146,7 @@ async function measure(host: Host, zoom: (centre: PixelPoint, empty: PixelPoint)
   if (transforms < 10) throw new Error(`${host.name}: the photo hardly moved (${transforms} transforms)`);
   report(
     {
-      figure: `${host.name}: pan at ${zoomedTo}× with a clip, frames per second`,
+      figure: `${host.name}: pan at ${scale}× with a clip, frames per second`,
       unit: 'fps',
       value: fps,
       anchor: 'goal',
@@ -153,7 +154,7 @@ async function measure(host: Host, zoom: (centre: PixelPoint, empty: PixelPoint)
     },
     // Counted against one frame, so that the ratio is the count itself.
     {
-      figure: `${host.name}: pan at ${zoomedTo}× with a clip, frames over ${slowFrameMs} ms`,
+      figure: `${host.name}: pan at ${scale}× with a clip, frames over ${slowFrameMs} ms`,
       unit: 'frames',
       value: slow,
       anchor: 'goal: none (one frame shown)',
@@ -166,9 +167,9 @@ if (hostsWanted.includes('chromium')) {
   await inChromium(async (host, page) => {
     const devtools = await page.context().newCDPSession(page);
     await devtools.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-    await measure(host, chromiumZoom(devtools));
+    await measure(host, chromiumZoom(devtools), zoomedTo);
   });
 }
 if (hostsWanted.includes('desktop')) {
-  await inDesktopWindow((host, shell) => measure(host, desktopZoom(shell)));
+  await inDesktopWindow((host) => measure(host, desktopZoom(host), oneFingerZoom));
 }

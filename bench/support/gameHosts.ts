@@ -1,6 +1,8 @@
 // The shipped game in each host a benchmark measures: Chromium through Playwright and the desktop
 // window through its WebDriver, behind one small interface, with the helpers every such benchmark
 // shares. Times are taken inside the page with requestAnimationFrame, never with the driver's clock.
+import { mkdir, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { serveAssets } from '../../tests/e2e/support/assetServer';
 import { openBrowser } from '../../tests/e2e/support/browser';
@@ -15,6 +17,8 @@ export interface Host {
   click(x: number, y: number): Promise<void>;
   /** A mouse drag along the points, a move every `stepMs`; the host paces the moves itself. */
   drag(points: PixelPoint[], stepMs: number): Promise<void>;
+  /** The viewport as a PNG picture. */
+  screenshot(): Promise<Buffer>;
 }
 
 export const view = { width: 1280, height: 800 };
@@ -98,6 +102,7 @@ export async function inChromium(measure: (host: Host, page: Page) => Promise<vo
       run: (expression) => page.evaluate(expression),
       click: (x, y) => page.mouse.click(x, y),
       drag: (points, stepMs) => mouseDrag(page, points, stepMs),
+      screenshot: () => page.screenshot(),
     };
     await until(host, 'window.lumo !== undefined', 'the player');
     await measure(host, page);
@@ -146,12 +151,21 @@ export async function inDesktopWindow(
       click: (x, y) => shell.session.click(x, y),
       drag: (points, stepMs) =>
         shell.session.perform([pointerSource('mouse', 'mouse', dragActions(points, stepMs))]),
+      screenshot: () => shell.session.screenshot(),
     };
     await until(host, 'window.lumo !== undefined', 'the player');
     await measure(host, shell);
   } finally {
     await shell.stop();
   }
+}
+
+/** With SHOTS=folder, a benchmark keeps a picture of what it measures, named `<host>-<what>.png`. */
+export async function keepShot(host: Host, what: string): Promise<void> {
+  const folder = process.env.SHOTS;
+  if (folder === undefined) return;
+  await mkdir(folder, { recursive: true });
+  await writeFile(join(folder, `${host.name}-${what}.png`), await host.screenshot());
 }
 
 /** HOSTS=desktop (or chromium) measures one host only. */
