@@ -26,9 +26,13 @@ const warmUpMs = 8000;
 const readingMs = 1000;
 
 // Page scripts are source text: tsx would name inner functions with a helper the page lacks.
-const drawnCheck = `(id) => {
-  const paper = document.querySelector('.viewer .paper:not(.upcoming)[data-doc="' + id + '"]');
-  return paper !== null && !paper.hasAttribute('data-pending') && paper.querySelector('.page.waiting') === null;
+/** Whether the page shown (or, with `upcoming`, the one drawn out of sight after it) is drawn. */
+const drawnCheck = `(id, upcoming) => {
+  const paper = document.querySelector('.viewer .paper' + (upcoming ? '.upcoming' : ':not(.upcoming)') +
+    '[data-doc="' + id + '"]');
+  const photo = paper && paper.querySelector('img.sheet');
+  return paper !== null && !paper.hasAttribute('data-pending') && paper.querySelector('.page.waiting') === null &&
+    (photo === null || (photo.complete && photo.naturalWidth > 0));
 }`;
 
 const timedOpen = (id: string) => `new Promise((resolve) => {
@@ -48,12 +52,7 @@ const closeViewer = `(() => { document.querySelector('.viewer [data-action="clos
 /** Arms the page for the next press of the next-page button; the result is read from turnRecord. */
 const armTurn = (id: string) => `(() => {
   const drawn = ${drawnCheck};
-  const upcoming = document.querySelector('.viewer .paper.upcoming[data-doc="${id}"]');
-  const record = {
-    ready: upcoming !== null && !upcoming.hasAttribute('data-pending') &&
-      upcoming.querySelector('.page.waiting') === null,
-    ms: null,
-  };
+  const record = { ready: drawn(${JSON.stringify(id)}, true), ms: null };
   window.turnRecord = record;
   addEventListener('pointerup', (event) => {
     const since = event.timeStamp;

@@ -23,12 +23,14 @@ export interface Host {
 
 export const view = { width: 1280, height: 800 };
 
+/** Polls the expression until it is truthy; a page that is navigating meanwhile is asked again. */
 export async function until<T>(host: Host, expression: string, what: string, timeoutMs = 30_000): Promise<T> {
   const start = Date.now();
   for (;;) {
-    const value = await host.run<T>(expression);
-    if (value !== null && value !== false && value !== undefined) return value;
-    if (Date.now() - start > timeoutMs) throw new Error(`${host.name}: waited in vain for ${what}`);
+    const value = await host.run<T>(expression).catch((error: unknown) => error);
+    if (value !== null && value !== false && value !== undefined && !(value instanceof Error)) return value;
+    if (Date.now() - start > timeoutMs)
+      throw new Error(`${host.name}: waited in vain for ${what}`, { cause: value });
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
