@@ -9,6 +9,7 @@ import {
   hostsWanted,
   inChromium,
   inDesktopWindow,
+  keepShot,
   median,
   p95,
   pause,
@@ -78,6 +79,7 @@ async function firstOpenings(host: Host, game: GameDefinition, ids: string[]): P
   for (const id of ids) {
     const ms = await host.run<number>(timedOpen(id));
     times.push(ms < 0 ? NaN : ms);
+    await keepShot(host, `document-${id}`);
     await host.run(closeViewer);
     await until(host, `document.querySelector('.viewer') === null`, 'the viewer to close');
     await pause(300);
