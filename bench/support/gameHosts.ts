@@ -167,6 +167,8 @@ export async function keepShot(host: Host, what: string): Promise<void> {
   const folder = process.env.SHOTS;
   if (folder === undefined) return;
   await mkdir(folder, { recursive: true });
+  // The window's driver shows the last painted frame: a change just made may not be in it yet.
+  await pause(500);
   await writeFile(join(folder, `${host.name}-${what}.png`), await host.screenshot());
 }
 
