@@ -58,6 +58,9 @@ async function inPlay(host: Host, shell: DesktopShell): Promise<Total> {
   const game = await host.run<GameDefinition>('lumo.game()');
   const scenes = Object.keys(game.scenes).slice(0, scenesWalked);
   for (const scene of scenes) await playAt(host, scene);
+  await pause(settleMs);
+  // Apart from the documents, to tell the pictures' share from the paper's.
+  const walked = measureProcesses(shell, releaseExecutable, `wendelmoor after ${scenes.length} scenes`);
   for (const id of Object.keys(game.documents).slice(0, documentsRead)) {
     await host.run(`lumo.open({ type: 'doc', title: 'ui.doc.close', pages: ['doc:${id}'], caption: '' })`);
     await until(
@@ -73,9 +76,12 @@ async function inPlay(host: Host, shell: DesktopShell): Promise<Total> {
     releaseExecutable,
     `wendelmoor after ${scenes.length} scenes and ${documentsRead} documents`,
   );
-  console.log(
-    `play adds RSS ${(played.rssMiB - title.rssMiB).toFixed(1)} MiB, PSS ${(played.pssMiB - title.pssMiB).toFixed(1)} MiB to the title`,
-  );
+  const added = (from: Total, to: Total, what: string) =>
+    console.log(
+      `${what} add RSS ${(to.rssMiB - from.rssMiB).toFixed(1)} MiB, PSS ${(to.pssMiB - from.pssMiB).toFixed(1)} MiB`,
+    );
+  added(title, walked, 'the scenes');
+  added(walked, played, 'the documents');
   return played;
 }
 
