@@ -27,10 +27,16 @@ export const view = { width: 1280, height: 800 };
 export async function until<T>(host: Host, expression: string, what: string, timeoutMs = 30_000): Promise<T> {
   const start = Date.now();
   for (;;) {
-    const value = await host.run<T>(expression).catch((error: unknown) => error);
-    if (value !== null && value !== false && value !== undefined && !(value instanceof Error)) return value;
+    let value: T | undefined;
+    let failure: unknown;
+    try {
+      value = await host.run<T>(expression);
+    } catch (error) {
+      failure = error;
+    }
+    if (value !== null && value !== false && value !== undefined) return value;
     if (Date.now() - start > timeoutMs)
-      throw new Error(`${host.name}: waited in vain for ${what}`, { cause: value });
+      throw new Error(`${host.name}: waited in vain for ${what}`, { cause: failure });
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
