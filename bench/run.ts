@@ -13,12 +13,17 @@ const steps: [name: string, command: string[]][] = [
   // The shipped game, not the fixture game a test build may have left in dist/.
   ['build-web', ['scripts/build-web']],
   ['build-native', ['scripts/build-native']],
+  ['build-release', ['scripts/build-release']],
   ['startup', ['bench/shell-startup.sh']],
   ['serve', ['bench/shell-serve.sh']],
   ['module', ['node_modules/.bin/tsx', 'bench/module-size.ts']],
   ['engine', ['npm', 'run', '--silent', 'bench:engine']],
   ['hover', ['npm', 'run', '--silent', 'bench:scene']],
   ['paper', ['npm', 'run', '--silent', 'bench:paper']],
+  ['moments', ['npm', 'run', '--silent', 'bench:moments']],
+  ['pan', ['npm', 'run', '--silent', 'bench:pan']],
+  ['documents', ['npm', 'run', '--silent', 'bench:documents']],
+  ['play-memory', ['npm', 'run', '--silent', 'bench:play-memory']],
 ];
 
 mkdirSync(out, { recursive: true });

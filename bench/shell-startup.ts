@@ -1,11 +1,13 @@
 // Start-up of the desktop shell to the page's first paint, and the resident memory of the shell with its
 // web-view processes, over a few fresh starts under a virtual display; the same for a bare WebKitGTK
 // window loading an empty page (bench/bare-webview.c, built by bench/shell-startup.sh), started alternately.
-import { readFileSync, readdirSync, readlinkSync } from 'node:fs';
+import { readFileSync, readlinkSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
 import { launchDesktopShell, shellExecutable } from '../tests/e2e/support/desktop';
 import { report } from './support/report';
+import { children, descendants, memoryKiB, name } from './support/processes';
+import { describeBreakdown, memoryBreakdown } from './support/smaps';
 
 const runs = Number(process.env.RUNS ?? 3);
 const bareWindow = resolve(import.meta.dirname, '../build/bench/bare-webview');
@@ -13,42 +15,10 @@ const settleMs = 2_000;
 const clockTicks = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim());
 const bootSeconds = Number(/^btime (\d+)$/m.exec(readFileSync('/proc/stat', 'utf8'))?.[1]);
 
-function children(pid: number): number[] {
-  return readdirSync('/proc')
-    .filter((entry) => /^\d+$/.test(entry))
-    .map(Number)
-    .filter((candidate) => {
-      try {
-        return parentOf(candidate) === pid;
-      } catch {
-        return false;
-      }
-    });
-}
-
-function parentOf(pid: number): number {
-  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-  return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-}
-
 function startedAtMs(pid: number): number {
   const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
   const ticks = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[19]);
   return (bootSeconds + ticks / clockTicks) * 1000;
-}
-
-function memoryKiB(pid: number): { rss: number; pss: number } {
-  const rss = Number(/^VmRSS:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0);
-  const pss = Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
-  return { rss, pss };
-}
-
-function descendants(pid: number): number[] {
-  return children(pid).flatMap((child) => [child, ...descendants(child)]);
-}
-
-function name(pid: number): string {
-  return readlinkSync(`/proc/${pid}/exe`).split('/').pop() ?? String(pid);
 }
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
@@ -83,10 +53,13 @@ async function start(executable: string): Promise<Start> {
       pss: 0,
     });
     console.log(`${name(shellPid)}: first paint (${paintSource}) ${paintMs.toFixed(0)} ms after start`);
-    for (const m of [...memory, { name: 'total', ...total }])
+    for (const m of [...memory, { name: 'total', ...total }]) {
       console.log(
         `  ${m.name.padEnd(22)} RSS ${(m.rss / 1024).toFixed(1)} MiB, PSS ${(m.pss / 1024).toFixed(1)} MiB`,
       );
+      if ('pid' in m)
+        for (const line of describeBreakdown(memoryBreakdown(m.pid))) console.log(`    ${line}`);
+    }
     return { paintMs, ...total };
   } finally {
     await shell.stop();

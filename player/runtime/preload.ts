@@ -1,43 +1,70 @@
-// Warms the browser cache for what the player is about to see; each address is requested once.
+// Keeps the pictures and films the player may see next ready: the scene's own picture and its
+// neighbours' decoded, its films asked for. Moving on lets go of what is no longer a step away, so
+// a long walk through the flat does not hold every picture it passed.
 import { neighbourScenes, type GameDefinition } from '../engine';
 import type { Preloader } from './types';
 
 export function createPreloader(game: GameDefinition, page: () => Document = () => document): Preloader {
-  const requested = new Set<string>();
-  const firstTime = (url: string) => {
-    if (url === '' || requested.has(url)) return false;
-    requested.add(url);
-    return true;
-  };
+  const pictures = new Map<string, HTMLImageElement>();
+  const films = new Map<string, HTMLLinkElement>();
+  const pictureOf = (id: string) => (Object.hasOwn(game.scenes, id) ? game.scenes[id]?.image : undefined);
+
+  const filmsFrom = (id: string) => (game.transitions ?? []).filter((t) => t.from === id).map((t) => t.video);
+
+  /** Lets go of every picture and film not near `around`, nor among `alsoKept`. */
+  function release(around: string, alsoKept: string[]): void {
+    const nearPictures = new Set([around, ...neighbourScenes(game, around)].map(pictureOf));
+    const nearFilms = new Set([...filmsFrom(around), ...alsoKept]);
+    for (const [url, image] of pictures) {
+      if (nearPictures.has(url)) continue;
+      // Without a source the page may drop the decoded pixels at once.
+      image.removeAttribute('src');
+      pictures.delete(url);
+    }
+    for (const [url, hint] of films) {
+      if (nearFilms.has(url)) continue;
+      hint.remove();
+      films.delete(url);
+    }
+  }
+
+  function hold(id: string): void {
+    preloader.scene(id);
+    for (const neighbour of neighbourScenes(game, id)) preloader.scene(neighbour);
+    filmsFrom(id).forEach(preloader.video);
+  }
 
   const preloader: Preloader = {
     scene(id) {
-      const url = Object.hasOwn(game.scenes, id) ? game.scenes[id]?.image : undefined;
-      if (url === undefined || !firstTime(url)) return;
+      const url = pictureOf(id);
+      if (url === undefined || url === '' || pictures.has(url)) return;
       const image = page().createElement('img');
       image.decoding = 'async';
       image.fetchPriority = 'low';
       image.src = url;
+      // Decoded ahead, the picture shows in the first frame after the exit click.
+      image.decode().catch(() => {});
+      pictures.set(url, image);
     },
     video(url) {
-      if (!firstTime(url)) return;
+      if (url === '' || films.has(url)) return;
       const hint = page().createElement('link');
       hint.rel = 'prefetch';
       hint.as = 'video';
       hint.href = url;
       page().head.append(hint);
+      films.set(url, hint);
     },
     around(id) {
-      for (const neighbour of neighbourScenes(game, id)) preloader.scene(neighbour);
-      for (const transition of game.transitions ?? []) {
-        if (transition.from === id) preloader.video(transition.video);
-      }
+      release(id, []);
+      hold(id);
     },
     start() {
       const { scene, video } = game.start;
-      preloader.scene(scene);
-      if (video !== undefined) preloader.video(video);
-      preloader.around(scene);
+      const opening = video === undefined ? [] : [video];
+      release(scene, opening);
+      opening.forEach(preloader.video);
+      hold(scene);
     },
   };
   return preloader;

@@ -1,11 +1,12 @@
 // @vitest-environment happy-dom
 import type { VueWrapper } from '@vue/test-utils';
 import { effectScope, nextTick } from 'vue';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { GameModule, Runtime, ScreenName } from '../runtime';
 import PlayerRoot from './PlayerRoot.vue';
 import { useKeyHandler } from './foundation';
 import { makeRuntime, mountWith, pressKey, setWindow, type TestPlatform } from './screens/testRuntime';
+import { loadPlayViews } from './screens/playViews';
 
 let wrapper: VueWrapper | undefined;
 let runtime: Runtime;
@@ -20,6 +21,8 @@ async function start(screen: ScreenName, overrides: Partial<GameModule> = {}): P
 
 const modalTypes = () => runtime.modals.value.map((modal) => modal.type);
 
+// Loaded once up front, so play is drawn in the root's first render.
+beforeAll(loadPlayViews, 60_000);
 beforeEach(() => setWindow(1600, 900));
 afterEach(() => {
   wrapper?.unmount();
@@ -38,7 +41,17 @@ describe('PlayerRoot screens', () => {
     runtime.screen.value = screen;
     await nextTick();
     expect(wrapper!.find('.lumo-root').attributes()).toMatchObject({ 'data-screen': screen, lang: 'en-US' });
-    expect(wrapper!.find(selector).exists()).toBe(true);
+    // Play's views load on their own, after the title.
+    await vi.waitFor(() => expect(wrapper!.find(selector).exists()).toBe(true));
+  });
+
+  // A dialog open but not yet drawn would swallow the clicks meant for the scene under it.
+  it('draws a document play opens in the same render that opens it', async () => {
+    await start('play');
+    await vi.waitFor(() => expect(wrapper!.find('.play').exists()).toBe(true));
+    runtime.openModal({ type: 'doc', title: 'Letter', pages: [], caption: 'Folded in three.' });
+    await nextTick();
+    expect(document.querySelector('.viewer[data-modal="doc"]')).not.toBeNull();
   });
 
   it('shows nothing while loading', async () => {

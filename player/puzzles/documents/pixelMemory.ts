@@ -19,3 +19,8 @@ export function returnPixelMemory(buffer: ArrayBuffer): void {
   spare.sort((a, b) => b.byteLength - a.byteLength);
   spare.length = Math.min(spare.length, kept);
 }
+
+/** Lets go of every kept buffer, for when no texture is expected soon. */
+export function dropPixelMemory(): void {
+  spare.length = 0;
+}

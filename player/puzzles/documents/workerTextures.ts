@@ -1,6 +1,7 @@
 // Paper textures computed in the texture workers: one per core, up to two, each computing half of a
 // large sheet's texture. The page then draws the sheet over the pixels, which costs it little; where
 // the page has no worker, or a worker fails, the answer is undefined and the page computes them.
+// Workers that have had nothing to do for a while stop, and start again when a sheet needs them.
 import {
   foldAcross,
   foldDown,
@@ -10,11 +11,17 @@ import {
   type PixelImage,
   type PixelRows,
 } from '../../engine';
-import { lendPixelMemory, returnPixelMemory } from './pixelMemory';
+import { dropPixelMemory, lendPixelMemory, returnPixelMemory } from './pixelMemory';
 import type { BandReply, BandRequest } from './texture.worker';
 
 /** Below this many pixels a texture is quicker to compute whole than to share out. */
 const sharedTexturePixels = 250_000;
+
+/**
+ * With no texture asked for this long, the workers stop and the kept texture memory goes: each
+ * worker holds a script engine of its own, and the kept buffers are megabytes.
+ */
+export const workerIdleMs = 60_000;
 
 type Answer = (band: PixelImage | undefined) => void;
 
@@ -24,6 +31,24 @@ const waiting = new Map<number, Answer>();
 let nextId = 0;
 /** The worker that computes the next texture not shared out, so that they take turns. */
 let nextWorker = 0;
+let idleStop: ReturnType<typeof setTimeout> | undefined;
+/** Set once idle workers were stopped: started again, they are cold and are warmed up again. */
+let stoppedIdle = false;
+
+function stopIdleWorkers(): void {
+  idleStop = undefined;
+  if (!workers || waiting.size > 0) return;
+  workers.forEach((worker) => worker.terminate());
+  workers = undefined;
+  stoppedIdle = true;
+  warmUp = undefined;
+  dropPixelMemory();
+}
+
+function settled(id: number): void {
+  waiting.delete(id);
+  if (waiting.size === 0 && workers) idleStop = setTimeout(stopIdleWorkers, workerIdleMs);
+}
 
 function giveUp(): void {
   workers?.forEach((worker) => worker.terminate());
@@ -36,7 +61,7 @@ function startWorker(): Worker {
   const worker = new Worker(new URL('./texture.worker.ts', import.meta.url), { type: 'module' });
   worker.onmessage = ({ data: { id, band } }: MessageEvent<BandReply>) => {
     waiting.get(id)?.(band);
-    waiting.delete(id);
+    settled(id);
   };
   // A worker that cannot load (a blocked or missing script) or crashes.
   worker.onerror = giveUp;
@@ -55,7 +80,9 @@ function textureWorkers(): Worker[] | null {
     started.forEach((worker) => worker.terminate());
     return (workers = null);
   }
-  return (workers = started);
+  workers = started;
+  if (stoppedIdle) void warmUpTextures();
+  return workers;
 }
 
 function computeBand(
@@ -67,6 +94,8 @@ function computeBand(
 ): Promise<PixelImage | undefined> {
   const [width] = pixelSize(...size, scale);
   const memory = lendPixelMemory(width * (rows.to - rows.from) * 4);
+  clearTimeout(idleStop);
+  idleStop = undefined;
   return new Promise((answer) => {
     const id = nextId++;
     waiting.set(id, answer);

@@ -25,7 +25,7 @@ describe('installAutomation', () => {
     expect(window.lumo !== undefined).toBe(published);
   });
 
-  it("reads the runtime's game, state and screen and the root's missing list, and goes away with the root", () => {
+  it("reads the runtime's game, state and screen and the root's missing list, opens a dialog, and goes away with the root", () => {
     const runtime = createRuntime(fixtureModule(headlessPlatform(), { dev: true }));
     runtime.screen.value = 'title';
     const remove = installAutomation(runtime, () => ['ui.nothing']);
@@ -33,6 +33,11 @@ describe('installAutomation', () => {
     expect(window.lumo?.state()).toBe(runtime.state.value);
     expect(window.lumo?.screen()).toBe('title');
     expect(window.lumo?.missing()).toEqual(['ui.nothing']);
+    window.lumo?.open({ type: 'help' });
+    expect([runtime.screen.value, runtime.modals.value.map((modal) => modal.type)]).toEqual([
+      'title',
+      ['help'],
+    ]);
     remove();
     expect(window.lumo).toBeUndefined();
   });

@@ -1,6 +1,6 @@
 // The automation record `lumo` on the page's global object, for driving the player from outside.
 import type { GameDefinition, GameState } from '../../engine';
-import type { Runtime, ScreenName } from '../types';
+import type { ModalRequest, Runtime, ScreenName } from '../types';
 import { rendered } from './rendered';
 import { showScenario, type Scenario } from './scenario';
 
@@ -14,6 +14,8 @@ export interface Automation {
   /** `showScenario`, then `rendered`. */
   show(scenario: Scenario): Promise<void>;
   rendered(): Promise<void>;
+  /** Opens a dialog over what is shown, as the click that opens it would, leaving the rest as it is. */
+  open(modal: ModalRequest): void;
 }
 
 declare global {
@@ -43,6 +45,7 @@ export function installAutomation(
       await rendered(win);
     },
     rendered: () => rendered(win),
+    open: (modal) => runtime.openModal(modal),
   };
   win.lumo = record;
   return () => {

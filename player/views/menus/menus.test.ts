@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import type { VueWrapper } from '@vue/test-utils';
 import { effectScope, nextTick } from 'vue';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { fixtureLocales } from '../../../tests/fixtures/locales';
 import type { GameModule, Runtime } from '../../runtime';
 import { watchSettings } from '../../services/persistence';
@@ -15,6 +15,7 @@ import {
   type TestPlatform,
 } from '../screens/testRuntime';
 import { placeList } from './listPlacement';
+import { loadPlayViews } from '../screens/playViews';
 
 let wrapper: VueWrapper | undefined;
 let runtime: Runtime;
@@ -26,7 +27,8 @@ async function paused(overrides: Partial<GameModule> = {}): Promise<void> {
   await runtime.newGame();
   runtime.beginPlay();
   wrapper = mountWith(PlayerRoot, runtime);
-  await nextTick();
+  // Play's views load on their own, after the root.
+  await vi.waitFor(() => expect(wrapper!.find('.play').exists()).toBe(true));
   pressKey('Escape');
   await nextTick();
 }
@@ -59,6 +61,8 @@ const setVolume = async (setting: string, value: number) => {
   await find(`[data-setting="${setting}"] input`).setValue(String(value));
 };
 
+// Loaded once up front, so play is drawn in the root's first render.
+beforeAll(loadPlayViews, 60_000);
 beforeEach(() => setWindow(1600, 900));
 afterEach(() => {
   wrapper?.unmount();

@@ -83,9 +83,14 @@ export class WebDriverSession {
   async click(x: number, y: number): Promise<void> {
     const move = { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' };
     const actions = [move, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-    await this.request('POST', '/actions', {
-      actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }],
-    });
+    await this.perform([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }]);
+  }
+
+  /** Input sources' action lists, run together by the browser (WebDriver's Perform Actions). */
+  async perform(
+    actions: { type: string; id: string; parameters?: object; actions: object[] }[],
+  ): Promise<void> {
+    await this.request('POST', '/actions', { actions });
   }
 
   /** The page as a PNG picture. */
