@@ -1,6 +1,6 @@
 // A voice line of the fixture game in the real desktop executable under a virtual display: the
-// recording comes from the window's loopback asset origin and plays through the web view's media
-// pipeline. Its screenshot lands in build/test-reports/desktop.
+// recording's bytes come through the window's own scheme and play from a blob URL through the web
+// view's media pipeline. Its screenshot lands in build/test-reports/desktop.
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, expect, it } from 'vitest';
@@ -40,7 +40,7 @@ interface Playback {
   indicator: boolean;
 }
 
-it('plays the first journal line from the loopback asset origin and shows the voice indicator', async () => {
+it("plays the first journal line from the scheme's bytes and shows the voice indicator", async () => {
   await waitFor('the title', async () => ((await screen()) === 'title' ? true : undefined));
   // Keeps the audio elements the player makes, to read their playback from outside.
   await shell.session.execute(
@@ -73,10 +73,16 @@ it('plays the first journal line from the loopback asset origin and shows the vo
     );
   const playing = await waitFor('the voice line to play', async () => {
     const now = await playback();
-    return now !== null && now.src.endsWith('.mp3') && now.time > 0.2 && now.indicator ? now : undefined;
+    return now !== null && now.src.startsWith('blob:') && now.time > 0.2 && now.indicator ? now : undefined;
   });
-  expect(playing.src).toMatch(
-    new RegExp(`^${shell.origin}/assets/voice/en-US/story\\.first_journal-[\\w-]+\\.mp3$`),
+  expect(playing.src).toMatch(/^blob:lumo:\/\/game\//);
+  const read = await shell.session.execute<string[]>(
+    "return performance.getEntriesByType('resource').map((entry) => entry.name)",
+  );
+  expect(read).toContainEqual(
+    expect.stringMatching(
+      new RegExp(`^${shell.origin}/assets/voice/en-US/story\\.first_journal-[\\w-]+\\.mp3$`),
+    ),
   );
   expect(playing.error).toBeNull();
   const later = await waitFor('the line to go on', async () => {

@@ -20,7 +20,7 @@ export const releaseExecutable = resolve(
 
 export interface DesktopShell {
   session: WebDriverSession;
-  /** The asset origin the window shows, e.g. "http://127.0.0.1:40123". */
+  /** The asset origin the window shows: "lumo://game", the web view's own scheme. */
   origin: string;
   /** XDG_DATA_HOME of the shell: the store file lies in "<application id>/game.json" under it. */
   dataHome: string;
