@@ -113,7 +113,9 @@ export async function launchDesktopShell(options: LaunchOptions = {}): Promise<D
         const ready = await opened.execute<string>('return document.readyState');
         return ready === 'complete' ? true : undefined;
       });
-      return { session: opened, origin: new URL(await opened.url()).origin };
+      // URL's own origin is "null" for a scheme it does not know.
+      const shown = new URL(await opened.url());
+      return { session: opened, origin: `${shown.protocol}//${shown.host}` };
     };
     const shell: DesktopShell = {
       ...(await openWindow()),
