@@ -38,6 +38,7 @@ interface Playback {
   paused: boolean;
   error: number | null;
   indicator: boolean;
+  readyState: number;
 }
 
 it("plays the first journal line from the scheme's bytes and shows the voice indicator", async () => {
@@ -51,7 +52,14 @@ it("plays the first journal line from the scheme's bytes and shows the voice ind
        window.audioElements.push(element);
        return element;
      };
-     window.Audio.prototype = Base.prototype;`,
+     window.Audio.prototype = Base.prototype;
+     // And the addresses the page reads bytes from.
+     const baseFetch = window.fetch;
+     window.fetched = [];
+     window.fetch = (input, init) => {
+       window.fetched.push(String(input));
+       return baseFetch(input, init);
+     };`,
   );
   expect(await click('[data-action="new-game"]')).toBe(true);
   await waitFor('the play screen', async () => {
@@ -69,6 +77,7 @@ it("plays the first journal line from the scheme's bytes and shows the voice ind
          paused: element.paused,
          error: element.error && element.error.code,
          indicator: document.querySelector('[data-voice]') !== null,
+         readyState: element.readyState,
        } : null;`,
     );
   const playing = await waitFor('the voice line to play', async () => {
@@ -76,15 +85,13 @@ it("plays the first journal line from the scheme's bytes and shows the voice ind
     return now !== null && now.src.startsWith('blob:') && now.time > 0.2 && now.indicator ? now : undefined;
   });
   expect(playing.src).toMatch(/^blob:lumo:\/\/game\//);
-  const read = await shell.session.execute<string[]>(
-    "return performance.getEntriesByType('resource').map((entry) => entry.name)",
-  );
-  expect(read).toContainEqual(
-    expect.stringMatching(
-      new RegExp(`^${shell.origin}/assets/voice/en-US/story\\.first_journal-[\\w-]+\\.mp3$`),
-    ),
+  // Its bytes came from the window's scheme, read by the page itself.
+  const fetched = await shell.session.execute<string[]>('return window.fetched');
+  expect(fetched).toContainEqual(
+    expect.stringMatching(/^(lumo:\/\/game)?\/assets\/voice\/en-US\/story\.first_journal-[\w-]+\.mp3$/),
   );
   expect(playing.error).toBeNull();
+  expect(playing.readyState).toBeGreaterThanOrEqual(2);
   const later = await waitFor('the line to go on', async () => {
     const now = await playback();
     return now !== null && now.time > playing.time ? now : undefined;

@@ -100,7 +100,10 @@ describe('the desktop shell', () => {
   it('opens no TCP port, so no other process reaches its pages', async () => {
     const [executable] = await childrenOf(shell.driverPid);
     expect(executable).toBeGreaterThan(0);
-    expect(await listeningPorts(executable!)).toEqual([]);
+    // Only the inspector server that WebKitWebDriver asks the web view for listens: the test's own.
+    const environment = await readFile(`/proc/${executable}/environ`, 'utf8');
+    const inspector = /(?:^|\0)WEBKIT_INSPECTOR_SERVER=127\.0\.0\.1:(\d+)/.exec(environment)?.[1];
+    expect(await listeningPorts(executable!)).toEqual([Number(inspector)]);
     // The same look finds the port of the same executable serving without a window.
     const served = await serveAssets();
     try {
