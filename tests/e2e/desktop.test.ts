@@ -52,6 +52,11 @@ describe('the desktop shell', () => {
       'return fetch(location.href).then((r) => r.headers.get("content-security-policy"))',
     );
     expect(policy).toMatch(/style-src 'self' 'unsafe-inline' 'nonce-[^']+'/);
+    // And the web view enforces it on the scheme's page: script-src allows no eval.
+    const evaluated = await shell.session.execute<string>(
+      "try { return String(eval('1 + 1')); } catch (error) { return error.name; }",
+    );
+    expect(evaluated).toBe('EvalError');
     await writeFile(join(screenshots, 'start-page.png'), await shell.session.screenshot());
   });
 
