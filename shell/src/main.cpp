@@ -17,6 +17,7 @@
 
 #include "lumo-shell/src/lib.hpp"
 #include "lumo/app.hpp"
+#include "lumo/asset_scheme.hpp"
 #include "lumo/asset_table.hpp"
 #include "lumo/config.hpp"
 #include "lumo/core_plugins.hpp"
@@ -82,6 +83,10 @@ lumo::Result<Options> parse_options(int argc, char** argv) {
             options.port = *parsed;
         }
     }
+    if (options.port != 0 && !options.serve) {
+        return lumo::fail(lumo::ErrorCode::invalid_argument,
+                          "--port needs --serve: the window opens no port");
+    }
     if (options.serve && !options.automation_args.empty()) {
         return lumo::fail(lumo::ErrorCode::invalid_argument, "--automation needs the window, not --serve");
     }
@@ -92,10 +97,10 @@ constexpr std::string_view usage_line = "usage: wendelmoor [--serve] [--port N] 
 
 constexpr std::string_view usage_text =
     "\n"
-    "Opens the game window. The game is served to it on 127.0.0.1 from the executable itself.\n"
+    "Opens the game window. The game comes to it from the executable itself.\n"
     "\n"
     "  --serve       serve the web player on 127.0.0.1 without a window, until stopped\n"
-    "  --port N      the port to serve on (default: a free one)\n"
+    "  --port N      with --serve, the port to serve on (default: a free one)\n"
     "  --automation  for WebKitWebDriver: the arguments from here on go to the web view\n"
     "  -h, --help    print this help and exit\n"
     "  --version     print the version and exit\n";
@@ -194,21 +199,17 @@ int serve(const lumo::AppContext& context, std::uint16_t port) {
 }
 
 int open_window(lumo::AppContext& context, const Options& options) {
-    lumo::LoopbackServer server(context.asset_server());
-    auto started = server.start(options.port);
-    if (!started) abort_run(started.error().message);
-
+    // The window's pages come through the web view's own scheme: no port is open for others to reach.
+    const auto origin = lumo::asset_scheme_origin();
     const lumo::WindowLaunch launch{
-        .origin = server.origin(),
-        .start_url = server.origin() + std::string(lumo::config::start_page),
+        .origin = origin,
+        .start_url = origin + std::string(lumo::config::start_page),
         .extra_args = options.automation_args,
     };
     // Step 6: the window and its event loop on this, the main thread.
     const auto status = lumo::run_window(context, launch);
     if (!status) abort_run(status.error().message);
-    // The saves before the server: however long its connections take to close, they are on disk.
     context.run_exit_hooks();
-    server.stop();
     return *status;
 }
 

@@ -128,6 +128,7 @@ TEST(Executable, ArgumentErrorsAreClearAndOpenNothing) {
         {{"--unknown"}, "unknown argument --unknown"},
         {{"--unknown", "--automation"}, "unknown argument --unknown"},
         {{"--serve", "--automation"}, "--automation needs the window, not --serve"},
+        {{"--port", "8080"}, "--port needs --serve: the window opens no port"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> argv{LUMO_EXECUTABLE};

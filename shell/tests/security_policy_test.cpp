@@ -117,11 +117,11 @@ TEST(SecurityPolicy, EveryPlaceholderOccurrenceGetsItsOwnNonce) {
 TEST(SecurityPolicy, KeepsTheFixedDirectives) {
     const auto page = lumo::secure_html("<p>no placeholders</p>", {}, {});
     EXPECT_EQ(page.body, "<p>no placeholders</p>");
-    EXPECT_EQ(
-        page.policy,
-        "default-src 'self'; img-src 'self' data: blob:; font-src 'self' data:; media-src 'self' data:; "
-        "style-src 'self' 'unsafe-inline'; script-src 'self'; connect-src 'self'; worker-src 'self'; "
-        "manifest-src 'self'; frame-ancestors 'none'; base-uri 'none'; form-action 'none'");
+    EXPECT_EQ(page.policy,
+              "default-src 'self'; img-src 'self' data: blob:; font-src 'self' data:; "
+              "media-src 'self' data: blob:; style-src 'self' 'unsafe-inline'; script-src 'self'; "
+              "connect-src 'self'; worker-src 'self'; manifest-src 'self'; frame-ancestors 'none'; "
+              "base-uri 'none'; form-action 'none'");
 }
 
 TEST(SecurityPolicy, OnlyPagesCarryAPolicy) {

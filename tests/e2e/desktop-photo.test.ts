@@ -31,10 +31,26 @@ const shownWidths = () =>
        .filter((img) => getComputedStyle(img).visibility === 'visible')
        .map((img) => img.naturalWidth)`,
   );
-/** Addresses of the full photo that the page has fetched so far. */
+/**
+ * Notes every address the page gives an image. The window's scheme leaves no resource timing entries,
+ * so the page's requests for pictures are read where they are made.
+ */
+const watchImageAddresses = () =>
+  game.session.execute(
+    `window.imageAddresses = [];
+     const own = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
+     Object.defineProperty(HTMLImageElement.prototype, 'src', {
+       ...own,
+       set(value) {
+         window.imageAddresses.push(String(value));
+         own.set.call(this, value);
+       },
+     });`,
+  );
+/** The distinct addresses of the full photo that the page has asked for so far. */
 const fullFetches = () =>
   game.session.execute<string[]>(
-    "return performance.getEntriesByType('resource').map((entry) => entry.name).filter((name) => name.includes('hall-full'))",
+    "return [...new Set(window.imageAddresses.filter((address) => address.includes('hall-full')))]",
   );
 const widthsReach = (widths: number[]) =>
   waitFor(`the hall photos ${widths.join(' and ')} px wide`, async () =>
@@ -44,6 +60,7 @@ const widthsReach = (widths: number[]) =>
 describe('scene photos in the desktop shell', () => {
   it('fetches the full photo only after a double tap zooms in', async () => {
     await waitFor('the title', async () => ((await screen()) === 'title' ? true : undefined));
+    await watchImageAddresses();
     await game.session.execute(
       `return window.lumo.show({ state: { ...window.lumo.state(), scene: 'hall', visited: ['hall'] } })
          .catch((error) => { if (!String(error).includes('not settled')) throw error; });`,

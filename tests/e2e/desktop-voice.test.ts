@@ -1,6 +1,6 @@
 // A voice line of the fixture game in the real desktop executable under a virtual display: the
-// recording comes from the window's loopback asset origin and plays through the web view's media
-// pipeline. Its screenshot lands in build/test-reports/desktop.
+// recording's bytes come through the window's own scheme and play from a blob URL through the web
+// view's media pipeline. Its screenshot lands in build/test-reports/desktop.
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, expect, it } from 'vitest';
@@ -38,9 +38,10 @@ interface Playback {
   paused: boolean;
   error: number | null;
   indicator: boolean;
+  readyState: number;
 }
 
-it('plays the first journal line from the loopback asset origin and shows the voice indicator', async () => {
+it("plays the first journal line from the scheme's bytes and shows the voice indicator", async () => {
   await waitFor('the title', async () => ((await screen()) === 'title' ? true : undefined));
   // Keeps the audio elements the player makes, to read their playback from outside.
   await shell.session.execute(
@@ -51,7 +52,14 @@ it('plays the first journal line from the loopback asset origin and shows the vo
        window.audioElements.push(element);
        return element;
      };
-     window.Audio.prototype = Base.prototype;`,
+     window.Audio.prototype = Base.prototype;
+     // And the addresses the page reads bytes from.
+     const baseFetch = window.fetch;
+     window.fetched = [];
+     window.fetch = (input, init) => {
+       window.fetched.push(String(input));
+       return baseFetch(input, init);
+     };`,
   );
   expect(await click('[data-action="new-game"]')).toBe(true);
   await waitFor('the play screen', async () => {
@@ -69,16 +77,21 @@ it('plays the first journal line from the loopback asset origin and shows the vo
          paused: element.paused,
          error: element.error && element.error.code,
          indicator: document.querySelector('[data-voice]') !== null,
+         readyState: element.readyState,
        } : null;`,
     );
   const playing = await waitFor('the voice line to play', async () => {
     const now = await playback();
-    return now !== null && now.src.endsWith('.mp3') && now.time > 0.2 && now.indicator ? now : undefined;
+    return now !== null && now.src.startsWith('blob:') && now.time > 0.2 && now.indicator ? now : undefined;
   });
-  expect(playing.src).toMatch(
-    new RegExp(`^${shell.origin}/assets/voice/en-US/story\\.first_journal-[\\w-]+\\.mp3$`),
+  expect(playing.src).toMatch(/^blob:lumo:\/\/game\//);
+  // Its bytes came from the window's scheme, read by the page itself.
+  const fetched = await shell.session.execute<string[]>('return window.fetched');
+  expect(fetched).toContainEqual(
+    expect.stringMatching(/^(lumo:\/\/game)?\/assets\/voice\/en-US\/story\.first_journal-[\w-]+\.mp3$/),
   );
   expect(playing.error).toBeNull();
+  expect(playing.readyState).toBeGreaterThanOrEqual(2);
   const later = await waitFor('the line to go on', async () => {
     const now = await playback();
     return now !== null && now.time > playing.time ? now : undefined;

@@ -63,13 +63,33 @@ async function pressHotspot(id: string): Promise<void> {
   await pressPhoto(anchor);
 }
 
-/** The films the scene view has started so far, by address. */
-const filmsSeen = () => run<string[]>('return window.filmsSeen');
+interface Film {
+  src: string;
+  /** The furthest it played, in seconds. */
+  time: number;
+  readyState: number;
+  error: number | null;
+}
+
+/** The films the scene view has played so far, by address, each as far as it got. */
+const filmsSeen = () => run<Film[]>('return window.filmsSeen');
 async function watchFilms(): Promise<void> {
   await run(`window.filmsSeen = [];
+    const watched = new WeakSet();
     new MutationObserver(() => {
       const film = document.querySelector('[data-transition]');
-      if (film && !window.filmsSeen.includes(film.src)) window.filmsSeen.push(film.src);
+      if (!film || watched.has(film)) return;
+      watched.add(film);
+      // Its address comes once the bytes are read, so it is taken at each media event.
+      const note = () => {
+        if (!film.src) return;
+        let seen = window.filmsSeen.find((each) => each.src === film.src);
+        if (!seen) window.filmsSeen.push((seen = { src: film.src, time: 0, readyState: 0, error: null }));
+        seen.time = Math.max(seen.time, film.currentTime);
+        seen.readyState = Math.max(seen.readyState, film.readyState);
+        seen.error = film.error && film.error.code;
+      };
+      for (const type of ['loadeddata', 'timeupdate', 'error']) film.addEventListener(type, note);
     }).observe(document.body, { subtree: true, childList: true });`);
 }
 
@@ -92,6 +112,7 @@ async function walkTo(scene: string): Promise<void> {
 describe('Wendelmoor in the desktop shell', () => {
   it('starts a new game, walks through filmed doorways, reads a letter, quits, and continues where it was', async () => {
     await waitFor('the title', async () => ((await screen()) === 'title' ? true : undefined));
+    expect(await shell.session.url()).toBe('lumo://game/game/index.html');
     await shoot('title');
     await press('[data-action="new-game"]');
     while ((await screen()) !== 'play') {
@@ -108,7 +129,15 @@ describe('Wendelmoor in the desktop shell', () => {
     await walkTo('kitchen_sink');
     await shoot('kitchen-sink');
     await walkTo('hall_coats');
-    expect(await filmsSeen()).toHaveLength(3);
+    // Each played from a blob of the bytes the window's scheme gave, its clock moving on.
+    const films = await filmsSeen();
+    expect(films).toHaveLength(3);
+    for (const film of films) {
+      expect(film.src).toMatch(/^blob:/);
+      expect(film.error, film.src).toBeNull();
+      expect(film.readyState, film.src).toBeGreaterThanOrEqual(2);
+      expect(film.time, film.src).toBeGreaterThan(0);
+    }
 
     await pressHotspot('tote');
     await shown('.viewer[data-modal="doc"] .paper[data-doc="school_letter"]');

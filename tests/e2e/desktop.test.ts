@@ -1,13 +1,14 @@
 // The real desktop executable under a virtual display, driven through WebKitWebDriver.
-import { request } from 'node:http';
 import { existsSync, readdirSync } from 'node:fs';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { version } from '../../package.json';
+import { serveAssets } from './support/assetServer';
 import { launchDesktopShell, type DesktopShell } from './support/desktop';
 import { decodePng } from './support/png';
 import { waitFor } from './support/processes';
+import { childrenOf, childrenRunning, listeningPorts } from './support/sockets';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/desktop');
 const distAssets = resolve(import.meta.dirname, '../../dist/assets');
@@ -22,19 +23,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await shell?.stop();
 });
-
-/** A GET to the shell's server with the Host header given, answering the status. */
-function statusWithHost(origin: string, path: string, host: string): Promise<number> {
-  const { hostname, port } = new URL(origin);
-  return new Promise((done, failed) => {
-    const outgoing = request({ hostname, port, path, headers: { host } }, (response) => {
-      response.resume();
-      done(response.statusCode ?? 0);
-    });
-    outgoing.on('error', failed);
-    outgoing.end();
-  });
-}
 
 /** The key of one packed file of the kind, found in the front-end build the shell was packed from. */
 function packedMedia(extension: string): string | undefined {
@@ -55,14 +43,20 @@ async function refusal(call: Promise<unknown>): Promise<string> {
 
 describe('the desktop shell', () => {
   it('shows the start page from the asset table, with the native flag set', async () => {
-    expect(await shell.session.url()).toBe(`${shell.origin}/game/index.html`);
-    expect(new URL(shell.origin).hostname).toBe('127.0.0.1');
+    expect(await shell.session.url()).toBe('lumo://game/game/index.html');
+    expect(shell.origin).toBe('lumo://game');
+    expect(await shell.session.execute('return window.isSecureContext')).toBe(true);
     expect(await shell.session.title()).toBe('Wendelmoor');
     expect(await shell.session.execute('return window.isNativeShell')).toBe(true);
     const policy = await shell.session.execute<string>(
       'return fetch(location.href).then((r) => r.headers.get("content-security-policy"))',
     );
     expect(policy).toMatch(/style-src 'self' 'unsafe-inline' 'nonce-[^']+'/);
+    // And the web view enforces it on the scheme's page: script-src allows no eval.
+    const evaluated = await shell.session.execute<string>(
+      "try { return String(eval('1 + 1')); } catch (error) { return error.name; }",
+    );
+    expect(evaluated).toBe('EvalError');
     await writeFile(join(screenshots, 'start-page.png'), await shell.session.screenshot());
   });
 
@@ -83,9 +77,12 @@ describe('the desktop shell', () => {
       }>(
         `const media = document.createElement(arguments[1]);
        media.muted = true;
-       media.src = arguments[0];
        document.body.appendChild(media);
-       const playing = media.play().then(() => new Promise((done) => {
+       // As the player plays them: the web view plays its scheme's media only from blobs of their bytes.
+       const playing = fetch(arguments[0]).then((response) => response.blob()).then((blob) => {
+         media.src = URL.createObjectURL(blob);
+         return media.play();
+       }).then(() => new Promise((done) => {
          const check = () => media.currentTime > 0.3 || media.error ? done() : setTimeout(check, 50);
          check();
        }));
@@ -105,12 +102,20 @@ describe('the desktop shell', () => {
     });
   }
 
-  it('refuses a request whose Host header is not its own address', async () => {
-    const own = new URL(shell.origin).host;
-    expect(await statusWithHost(shell.origin, '/game/index.html', own)).toBe(200);
-    for (const host of ['evil.test', `localhost:${new URL(shell.origin).port}`, '127.0.0.1']) {
-      const status = await statusWithHost(shell.origin, '/game/index.html', host);
-      expect(status, host).toBeGreaterThanOrEqual(400);
+  it('opens no TCP port, so no other process reaches its pages', async () => {
+    const [executable] = await childrenOf(shell.driverPid);
+    expect(executable).toBeGreaterThan(0);
+    // Only the inspector server that WebKitWebDriver asks the web view for listens: the test's own.
+    const environment = await readFile(`/proc/${executable}/environ`, 'utf8');
+    const inspector = /(?:^|\0)WEBKIT_INSPECTOR_SERVER=127\.0\.0\.1:(\d+)/.exec(environment)?.[1];
+    expect(await listeningPorts(executable!)).toEqual([Number(inspector)]);
+    // The same look finds the port of the same executable serving without a window.
+    const served = await serveAssets();
+    try {
+      const [server] = await childrenRunning(process.pid, '--serve');
+      expect(await listeningPorts(server!)).toEqual([Number(new URL(served.origin).port)]);
+    } finally {
+      await served.stop();
     }
   });
 
@@ -176,6 +181,9 @@ describe('the desktop shell', () => {
     const start = await shell.session.url();
     await shell.session.execute("location.assign('http://example.invalid/elsewhere')");
     await shell.session.execute("window.open('https://example.invalid/popup', '_blank')");
+    // Nor to the loopback form of a web origin, nor to another scheme.
+    await shell.session.execute("location.assign('http://127.0.0.1:9/game/index.html')");
+    await shell.session.execute("location.assign('file:///etc/passwd')");
     await new Promise((resolve) => setTimeout(resolve, 500));
     expect(await shell.session.url()).toBe(start);
     expect(await shell.session.execute('return window.isNativeShell')).toBe(true);

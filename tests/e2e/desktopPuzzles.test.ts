@@ -1,6 +1,7 @@
 // Puzzles in the real desktop executable under a virtual display: a lock solved through the
 // window, a keypad's failure count kept in the shell's store across a restart, and paper
 // textures computed in their workers under the window's security policy.
+import { readdirSync } from 'node:fs';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -9,6 +10,10 @@ import { launchDesktopShell, type DesktopShell } from './support/desktop';
 import { waitFor } from './support/processes';
 
 const screenshots = resolve(import.meta.dirname, '../../build/test-reports/desktop');
+/** The texture worker's script as the front-end build wrote it, which the executable packs. */
+const textureWorker = readdirSync(resolve(import.meta.dirname, '../../dist/assets')).find((name) =>
+  name.startsWith('texture.worker'),
+);
 
 let game: DesktopShell;
 
@@ -129,16 +134,16 @@ describe('puzzles in the desktop shell', () => {
     );
     await writeFile(join(screenshots, 'paper.png'), await game.session.screenshot());
     // The page's workers keep their answers to themselves: another, from the same script, shows it computes.
+    expect(textureWorker).toBeDefined();
     const reply = await game.session.execute<{ size?: number[]; failed?: string }>(
-      `const script = performance.getEntriesByType('resource').map((entry) => entry.name).find((name) => name.includes('texture.worker'));
-       if (!script) return { failed: 'the texture worker was never loaded' };
-       const worker = new Worker(script, { type: 'module' });
+      `const worker = new Worker('/assets/' + arguments[0], { type: 'module' });
        return new Promise((resolve) => {
          worker.onmessage = ({ data }) => resolve(data.band ? { size: [data.band.width, data.band.height] } : { failed: 'no band' });
          worker.onerror = (event) => resolve({ failed: String(event.message) });
          const surface = { seed: 1, base: [240, 236, 228], grain: 3 };
          worker.postMessage({ id: 1, surface, size: [40, 30], scale: 2, rows: { from: 0, to: 60 } });
        }).finally(() => worker.terminate());`,
+      textureWorker,
     );
     expect(reply).toEqual({ size: [80, 60] });
     expect(await game.session.execute('return window.policyViolations')).toEqual([]);

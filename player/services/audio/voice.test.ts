@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createEffectsPlayer } from './effects';
 import { silentClipAddress, silentWave } from './silentClip';
 import { FakeAudio, FakeAudioContext, installFakeAudio } from './testAudio';
+import { createMediaSources } from '../media';
 import { createVoicePlayer, voiceStartDelay } from './voice';
 
 beforeEach(() => {
@@ -155,5 +156,56 @@ describe('voice player', () => {
     await vi.advanceTimersByTimeAsync(voiceStartDelay * 3);
     expect(element().played).toEqual([]);
     expect(speaking.value).toBe(false);
+  });
+});
+
+describe('voice player in the desktop window', () => {
+  /** Blob sources whose reads finish when the test says, per recording. */
+  function blobPlayers() {
+    const arrivals = new Map<string, () => void>();
+    const revoked: string[] = [];
+    const sources = createMediaSources(
+      false,
+      (url) => new Promise((resolve) => arrivals.set(url, () => resolve(new Blob([url])))),
+      {
+        createObjectURL: (blob: Blob) => `blob:${blob.size}`,
+        revokeObjectURL: (url) => void revoked.push(url),
+      },
+    );
+    const effects = createEffectsPlayer({ builtin: async () => ({}) });
+    const voice = createVoicePlayer(effects, shallowRef(false), sources);
+    const arrive = async (url: string) => {
+      arrivals.get(url)!();
+      await vi.advanceTimersByTimeAsync(0);
+    };
+    return { voice, arrive, revoked };
+  }
+
+  it('plays each line from the blob of its bytes and gives the last one back when the next starts', async () => {
+    const { voice, arrive, revoked } = blobPlayers();
+    voice.play('/voice/one.mp3', 1);
+    await arrive('/voice/one.mp3');
+    await vi.advanceTimersByTimeAsync(voiceStartDelay);
+    expect(FakeAudio.made[0]!.played).toEqual([`blob:${'/voice/one.mp3'.length}`]);
+    expect(revoked).toEqual([]);
+
+    voice.play('/voice/three.mp3', 1);
+    await arrive('/voice/three.mp3');
+    await vi.advanceTimersByTimeAsync(voiceStartDelay);
+    expect(FakeAudio.made[0]!.played.at(-1)).toBe(`blob:${'/voice/three.mp3'.length}`);
+    expect(revoked).toEqual([`blob:${'/voice/one.mp3'.length}`]);
+  });
+
+  it('never starts a line whose bytes arrive after a newer request or a stop', async () => {
+    const { voice, arrive } = blobPlayers();
+    voice.play('/voice/one.mp3', 1);
+    await vi.advanceTimersByTimeAsync(voiceStartDelay);
+    voice.stop();
+    await arrive('/voice/one.mp3');
+    voice.play('/voice/three.mp3', 1);
+    await vi.advanceTimersByTimeAsync(voiceStartDelay);
+    expect(FakeAudio.made).toHaveLength(0);
+    await arrive('/voice/three.mp3');
+    expect(FakeAudio.made[0]!.played).toEqual([`blob:${'/voice/three.mp3'.length}`]);
   });
 });

@@ -1,6 +1,7 @@
 // Recorded lines through one reused audio element, each started after a short delay so that only the
 // last of several quick requests is heard.
 import type { ShallowRef } from 'vue';
+import { mediaSources, type MediaSources } from '../media';
 import { silentClipAddress } from './silentClip';
 import type { EffectsPlayer, VoicePlayer } from './types';
 
@@ -9,7 +10,11 @@ export const voiceStartDelay = 1000;
 /** Media events after which nothing is audible. */
 const silencingEvents = ['pause', 'ended', 'error', 'emptied'] as const;
 
-export function createVoicePlayer(effects: EffectsPlayer, speaking: ShallowRef<boolean>): VoicePlayer {
+export function createVoicePlayer(
+  effects: EffectsPlayer,
+  speaking: ShallowRef<boolean>,
+  sources: MediaSources = mediaSources,
+): VoicePlayer {
   let element: HTMLAudioElement | undefined;
   /** How the element reaches the speakers: through the context's gain node, or straight by its own volume. */
   let gain: GainNode | 'direct' | undefined;
@@ -19,6 +24,10 @@ export function createVoicePlayer(effects: EffectsPlayer, speaking: ShallowRef<b
   let source = '';
   let silentAddress: string | undefined;
   const isSilent = () => source === silentAddress;
+  /** Counts requests, so that a line whose bytes arrive late does not start after a newer one. */
+  let requests = 0;
+  /** The recording whose playable address the element may hold, given back when the next replaces it. */
+  let held: string | undefined;
 
   function media(): HTMLAudioElement | undefined {
     if (element === undefined && typeof Audio === 'function') {
@@ -84,6 +93,7 @@ export function createVoicePlayer(effects: EffectsPlayer, speaking: ShallowRef<b
   }
 
   const stop = () => {
+    requests += 1;
     clearTimeout(pending);
     pending = undefined;
     element?.pause();
@@ -101,14 +111,22 @@ export function createVoicePlayer(effects: EffectsPlayer, speaking: ShallowRef<b
 
     play(address, volume) {
       stop();
+      const request = requests;
+      // Read while the start waits; taken before the last line is given back, so a repeat is kept.
+      const playable = sources.acquire(address);
+      if (held !== undefined) sources.release(held);
+      held = address;
       pending = setTimeout(() => {
         pending = undefined;
-        const current = media();
-        if (current === undefined) return;
-        const audio = routed(current);
-        setSource(audio, address);
-        setVolume(audio, volume);
-        tryPlay(audio);
+        void playable.then((playableAddress) => {
+          if (request !== requests) return;
+          const current = media();
+          if (current === undefined) return;
+          const audio = routed(current);
+          setSource(audio, playableAddress);
+          setVolume(audio, volume);
+          tryPlay(audio);
+        });
       }, voiceStartDelay);
     },
 

@@ -94,7 +94,8 @@ inline constexpr WindowRecord main_window{
 // nonces and script hashes to script-src and style-src. The command channel is a script message
 // handler, not a network origin, so connect-src needs only the asset origin itself. Workers (the
 // paper's, the web player's offline worker) and the web app manifest come from the origin only. No
-// page may be framed by another, change its base address or post a form anywhere.
+// page may be framed by another, change its base address or post a form anywhere. Media may be blob
+// URLs: the desktop window's web view plays its own scheme's media only from blobs of their bytes.
 struct PolicyDirective {
     std::string_view name;
     std::string_view sources;
@@ -103,7 +104,7 @@ inline constexpr std::array<PolicyDirective, 12> content_security_policy{{
     {"default-src", "'self'"},
     {"img-src", "'self' data: blob:"},
     {"font-src", "'self' data:"},
-    {"media-src", "'self' data:"},
+    {"media-src", "'self' data: blob:"},
     {"style-src", "'self' 'unsafe-inline'"},
     {"script-src", "'self'"},
     {"connect-src", "'self'"},

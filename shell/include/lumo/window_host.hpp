@@ -7,7 +7,8 @@
 //   called on it, and every WindowHost method except post_to_main() is called on it only.
 // - Asynchronous commands run on the dispatcher's worker threads. They never touch the host directly:
 //   each window operation is handed to post_to_main() and the worker waits for its answer.
-// - The loopback asset server answers requests on its own threads and never calls the host.
+// - The window's asset requests come through the web view's own scheme and are answered on the main
+//   thread from the asset table; --serve's loopback server answers on its own threads, with no host.
 //
 // Build: the GTK host's shell/src/host/gtk/CMakeLists.txt defines the static library `lumo_gtk_host`
 // (linking `lumo_core`) that implements run_window(); shell/CMakeLists.txt links it into `wendelmoor`.
@@ -76,14 +77,14 @@ class WindowHost {
 
 // What main() hands the host besides the context.
 struct WindowLaunch {
-    std::string origin;     // the asset origin, "http://127.0.0.1:<port>" (no trailing "/")
+    std::string origin;     // the asset origin on the web view's own scheme, "lumo://game" (no trailing "/")
     std::string start_url;  // origin + "/game/index.html"
     std::vector<std::string>
         extra_args;  // command-line arguments main() did not use (e.g. WebKitWebDriver's)
 };
 
 // Implemented by the window host. Called once by main() on the main thread, after the context is built
-// and the loopback server listens. Creates the window of config::main_window, injects
+// and before the event loop starts. Creates the window of config::main_window, injects
 // context.init_scripts() into the top frame of every page, loads launch.start_url and runs the event
 // loop until the application ends. Answers the exit status (0 after the last window closed, or the
 // code given to exit()), or an error when the window cannot be started. The host creates one

@@ -20,7 +20,7 @@ export const releaseExecutable = resolve(
 
 export interface DesktopShell {
   session: WebDriverSession;
-  /** The asset origin the window shows, e.g. "http://127.0.0.1:40123". */
+  /** The asset origin the window shows: "lumo://game", the web view's own scheme. */
   origin: string;
   /** XDG_DATA_HOME of the shell: the store file lies in "<application id>/game.json" under it. */
   dataHome: string;
@@ -113,7 +113,9 @@ export async function launchDesktopShell(options: LaunchOptions = {}): Promise<D
         const ready = await opened.execute<string>('return document.readyState');
         return ready === 'complete' ? true : undefined;
       });
-      return { session: opened, origin: new URL(await opened.url()).origin };
+      // URL's own origin is "null" for a scheme it does not know.
+      const shown = new URL(await opened.url());
+      return { session: opened, origin: `${shown.protocol}//${shown.host}` };
     };
     const shell: DesktopShell = {
       ...(await openWindow()),

@@ -11,6 +11,7 @@
 #include "compat.hpp"
 #include "gobject_ptr.hpp"
 #include "lumo/app_context.hpp"
+#include "lumo/asset_scheme.hpp"
 #include "lumo/config.hpp"
 #include "lumo/dispatcher.hpp"
 #include "lumo/log.hpp"
@@ -96,6 +97,43 @@ class PendingReply {
     GObjectPtr<JSCContext> m_context;
 };
 
+// The answer's bytes stay where they are: in the table, or in the decoded body the stream holds.
+GObjectPtr<GInputStream> body_stream(const AssetResponse& answer) {
+    using Owner = std::shared_ptr<const std::string>;
+    GBytes* bytes =
+        answer.owner ? g_bytes_new_with_free_func(
+                           answer.body.data(), answer.body.size(),
+                           [](gpointer owner) { delete static_cast<Owner*>(owner); }, new Owner(answer.owner))
+                     : g_bytes_new_static(answer.body.data(), answer.body.size());
+    auto stream = adopt(g_memory_input_stream_new_from_bytes(bytes));
+    g_bytes_unref(bytes);
+    return stream;
+}
+
+void answer_asset_request(WebKitURISchemeRequest* request, const AssetServer& server) {
+    const char* uri = webkit_uri_scheme_request_get_uri(request);
+    const auto answer = answer_scheme_request(server, uri ? uri : "", asset_scheme_origin());
+    if (!answer) {
+        log(LogLevel::warn, answer.error().message);
+        GErrorPtr error(
+            g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, answer.error().message.c_str()));
+        webkit_uri_scheme_request_finish_error(request, error.get());
+        return;
+    }
+    const auto stream = body_stream(*answer);
+    auto response =
+        adopt(webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(answer->body.size())));
+    webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+    webkit_uri_scheme_response_set_content_type(response.get(), answer->content_type.c_str());
+    if (answer->content_security_policy) {
+        auto* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+        soup_message_headers_append(headers, "Content-Security-Policy",
+                                    answer->content_security_policy->c_str());
+        webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
+    }
+    webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
 }  // namespace
 
 struct GtkHost::Impl {
@@ -127,6 +165,7 @@ struct GtkHost::Impl {
     static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
                                           gpointer self);
     static void on_destroy(GtkWidget*, gpointer self);
+    static void on_asset_request(WebKitURISchemeRequest* request, gpointer self);
     static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
     static WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer self);
 
@@ -174,10 +213,18 @@ void GtkHost::Impl::create_web_context() {
     GCharPtr cache_dir(g_build_filename(g_get_user_cache_dir(), app_id.c_str(), "webview", nullptr));
     auto data = adopt(webkit_website_data_manager_new("base-data-directory", data_dir.get(),
                                                       "base-cache-directory", cache_dir.get(), nullptr));
-    // Every request goes to the loopback server: never through a proxy from the environment.
+    // The page needs no network: nothing it asks for may go through a proxy from the environment.
     webkit_website_data_manager_set_network_proxy_settings(data.get(), WEBKIT_NETWORK_PROXY_MODE_NO_PROXY,
                                                            nullptr);
     web_context = adopt(webkit_web_context_new_with_website_data_manager(data.get()));
+    // Every page comes from the asset table through the scheme, which no other process can reach.
+    // Secure, so the page is a secure context; CORS-enabled, so module scripts, workers and fetch load.
+    const auto scheme = std::string(asset_scheme);
+    webkit_web_context_register_uri_scheme(web_context.get(), scheme.c_str(), &on_asset_request, this,
+                                           nullptr);
+    auto* security = webkit_web_context_get_security_manager(web_context.get());
+    webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
     webkit_web_context_set_cache_model(web_context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     // Only a browser started by WebKitWebDriver may be automated.
     webkit_web_context_set_automation_allowed(web_context.get(), automation);
@@ -355,6 +402,10 @@ void GtkHost::Impl::on_destroy(GtkWidget*, gpointer self) {
     auto& impl = *static_cast<Impl*>(self);
     impl.window_open = false;
     if (impl.loop_running) gtk_main_quit();
+}
+
+void GtkHost::Impl::on_asset_request(WebKitURISchemeRequest* request, gpointer self) {
+    answer_asset_request(request, static_cast<Impl*>(self)->context.asset_server());
 }
 
 void GtkHost::Impl::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,

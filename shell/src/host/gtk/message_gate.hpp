@@ -39,7 +39,7 @@ class MessageGate {
     };
     using Outcome = std::variant<Handshake, Command>;
 
-    // `origin`: "http://127.0.0.1:<port>"; `player_path`: the player page's path, "/game/index.html".
+    // `origin`: "lumo://game"; `player_path`: the player page's path, "/game/index.html".
     MessageGate(std::string origin, std::string player_path);
 
     // A new document was committed in the top frame at `page_uri`: the old secret is void, and whether

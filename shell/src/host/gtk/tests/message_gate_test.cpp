@@ -11,7 +11,9 @@ namespace lumo::gtk {
 namespace {
 
 constexpr std::string_view origin = "http://127.0.0.1:4321";
-constexpr std::string_view page = "http://127.0.0.1:4321/game/index.html";
+// The window's own: its pages come through the web view's scheme.
+constexpr std::string_view scheme_origin = "lumo://game";
+constexpr std::string_view scheme_page = "lumo://game/game/index.html";
 
 struct OriginCase {
     std::string_view url;
@@ -36,6 +38,20 @@ INSTANTIATE_TEST_SUITE_P(
         OriginCase{"http://127.0.0.1:4321@evil.test/", false}, OriginCase{"file:///etc/passwd", false},
         OriginCase{"about:blank", false}, OriginCase{"", false}));
 
+TEST(Origin, TheSchemeOriginIsItsOneHost) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"lumo://game/game/index.html", true},
+        {"lumo://game", true},
+        {"lumo://game?x=1", true},
+        {"lumo://gamer/", false},
+        {"lumo://game.evil.test/", false},
+        {"lumo://user@game/", false},
+        {"blob:lumo://game/1f2e", false},
+        {"http://game/", false},
+    };
+    for (const auto& [url, on_origin] : cases) EXPECT_EQ(is_on_origin(url, scheme_origin), on_origin) << url;
+}
+
 std::string command(std::string_view secret, std::string_view cmd,
                     const nlohmann::json& args = nlohmann::json::object()) {
     return nlohmann::json{{"secret", secret}, {"cmd", cmd}, {"args", args}}.dump();
@@ -45,7 +61,7 @@ const std::string handshake = R"({"handshake": true})";
 
 // A gate whose window has just committed a document at `uri`.
 MessageGate gate_at(std::string_view uri) {
-    MessageGate gate{std::string(origin), "/game/index.html"};
+    MessageGate gate{std::string(scheme_origin), "/game/index.html"};
     gate.new_load(uri);
     return gate;
 }
@@ -57,7 +73,7 @@ std::string open_channel(MessageGate& gate) {
 }
 
 TEST(MessageGate, HandsTheSecretOutOncePerLoad) {
-    auto gate = gate_at(page);
+    auto gate = gate_at(scheme_page);
     const auto secret = open_channel(gate);
     EXPECT_EQ(secret.size(), 64u);
 
@@ -65,12 +81,12 @@ TEST(MessageGate, HandsTheSecretOutOncePerLoad) {
     ASSERT_FALSE(again.has_value());
     EXPECT_EQ(again.error().code, ErrorCode::not_allowed);
 
-    gate.new_load(page);
+    gate.new_load(scheme_page);
     EXPECT_NE(open_channel(gate), secret);
 }
 
 TEST(MessageGate, RefusesEverythingBeforeTheFirstDocument) {
-    MessageGate gate{std::string(origin), "/game/index.html"};
+    MessageGate gate{std::string(scheme_origin), "/game/index.html"};
     const auto outcome = gate.accept(handshake);
     ASSERT_FALSE(outcome.has_value());
     EXPECT_EQ(outcome.error().code, ErrorCode::not_allowed);
@@ -79,7 +95,7 @@ TEST(MessageGate, RefusesEverythingBeforeTheFirstDocument) {
 // A site page that gives itself the player's address with history.pushState or replaceState stays the
 // document it was committed as: no new commit, no new right.
 TEST(MessageGate, KeepsTheRightDecidedWhenTheDocumentWasCommitted) {
-    auto gate = gate_at("http://127.0.0.1:4321/legal/");
+    auto gate = gate_at("lumo://game/legal/");
     for (int ask = 0; ask < 3; ++ask) {
         const auto outcome = gate.accept(handshake);
         ASSERT_FALSE(outcome.has_value()) << "ask " << ask;
@@ -88,13 +104,13 @@ TEST(MessageGate, KeepsTheRightDecidedWhenTheDocumentWasCommitted) {
     EXPECT_FALSE(gate.accept(command("", "plugin:store|save", {{"store", "game.json"}})).has_value());
 
     // Only a new document at the player page's address opens a channel again.
-    gate.new_load(page);
+    gate.new_load(scheme_page);
     const auto secret = open_channel(gate);
     EXPECT_EQ(secret.size(), 64u);
     EXPECT_TRUE(gate.accept(command(secret, "plugin:store|save", {{"store", "game.json"}})).has_value());
 
     // And a site page loaded after it inherits nothing.
-    gate.new_load("http://127.0.0.1:4321/legal/");
+    gate.new_load("lumo://game/legal/");
     EXPECT_FALSE(gate.accept(command(secret, "plugin:store|save", {{"store", "game.json"}})).has_value());
     EXPECT_FALSE(gate.accept(handshake).has_value());
 }
@@ -109,7 +125,7 @@ class GateAndDispatcher : public ::testing::Test {
                                    std::get<MessageGate::Command>(*outcome).message);
     }
 
-    MessageGate gate = gate_at(page);
+    MessageGate gate = gate_at(scheme_page);
     const std::string secret = open_channel(gate);
     lumo::testing::TempFolder folder;
     std::unique_ptr<AppContext> context = lumo::testing::make_context(folder.path());
@@ -169,17 +185,17 @@ TEST_F(GateAndDispatcher, RefusesDeepOrLargeMessagesUnread) {
 }
 
 TEST(MessageGate, AcceptsOnlyThePlayerPage) {
-    for (const std::string_view uri : {"http://127.0.0.1:4321/game/index.html", "http://127.0.0.1:4321/game/",
-                                       "http://127.0.0.1:4321/game/index.html?dev#top"}) {
+    for (const std::string_view uri :
+         {"lumo://game/game/index.html", "lumo://game/game/", "lumo://game/game/index.html?dev#top"}) {
         auto gate = gate_at(uri);
         EXPECT_TRUE(gate.accept(handshake).has_value()) << uri;
     }
     for (const std::string_view uri :
-         {"http://127.0.0.1:9999/game/index.html", "http://127.0.0.1:4321/",
-          "http://127.0.0.1:4321/index.html", "http://127.0.0.1:4321/legal/",
-          "http://127.0.0.1:4321/game/index.html/x", "http://127.0.0.1:4321/game/index.htm",
-          "http://127.0.0.1:4321/assets/game/index.html", "about:blank", ""}) {
-        auto gate = gate_at(page);
+         {"http://127.0.0.1:9999/game/index.html", "http://127.0.0.1:4321/game/index.html",
+          "lumo://gamer/game/index.html", "blob:lumo://game/game/index.html", "lumo://game/",
+          "lumo://game/index.html", "lumo://game/legal/", "lumo://game/game/index.html/x",
+          "lumo://game/game/index.htm", "lumo://game/assets/game/index.html", "about:blank", ""}) {
+        auto gate = gate_at(scheme_page);
         const auto secret = open_channel(gate);
         gate.new_load(uri);
         const auto outcome = gate.accept(command(secret, "plugin:store|save"));
@@ -190,7 +206,7 @@ TEST(MessageGate, AcceptsOnlyThePlayerPage) {
 }
 
 TEST(MessageGate, RefusesAWrongOrMissingOrStaleSecret) {
-    auto gate = gate_at(page);
+    auto gate = gate_at(scheme_page);
     EXPECT_FALSE(gate.accept(command("", "plugin:store|save")).has_value()) << "before the handshake";
     const auto secret = open_channel(gate);
     auto wrong = secret;
@@ -203,12 +219,12 @@ TEST(MessageGate, RefusesAWrongOrMissingOrStaleSecret) {
         ASSERT_FALSE(outcome.has_value()) << message;
         EXPECT_EQ(outcome.error().code, ErrorCode::not_allowed) << message;
     }
-    gate.new_load(page);
+    gate.new_load(scheme_page);
     EXPECT_FALSE(gate.accept(command(secret, "plugin:store|save")).has_value()) << "after a new load";
 }
 
 TEST(MessageGate, MisuseDoesNotCrash) {
-    auto gate = gate_at(page);
+    auto gate = gate_at(scheme_page);
     const auto secret = open_channel(gate);
     for (const std::string_view text : {"", "not json", "[]", "42", "null", "{\"secret\":", "\xff\xfe"}) {
         const auto outcome = gate.accept(text);

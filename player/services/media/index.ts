@@ -1,0 +1,2 @@
+export { createMediaSources, mediaSources, playsOwnAddresses, type MediaSources } from './mediaSources';
+export { useMediaAddress } from './useMediaAddress';
