@@ -361,9 +361,24 @@ function writeShapes(shapes: Record<string, Record<string, Shape>>) {
   writeFileSync(shapesFile, `{\n${body.join(',\n')}\n}\n`);
 }
 
+/** Model modules a room file imports besides the shared ones (the soft furnishings' kit), once each. */
+function roomImports(files: string[]): string[] {
+  const imported = files
+    .filter((file) => file.startsWith('rooms/'))
+    .flatMap((file) =>
+      [...readFileSync(join(here, file), 'utf8').matchAll(/^(?:from|import) (\w+)/gm)].map(
+        (match) => `${match[1]}.py`,
+      ),
+    )
+    .filter((file) => existsSync(join(here, file)) && !shared.includes(file) && !files.includes(file));
+  return [...new Set(imported)];
+}
+
 function hashOf(job: Job): string {
   const hash = createHash('sha256');
-  for (const file of [...shared, ...job.files]) hash.update(file).update(readFileSync(join(here, file)));
+  const files = [...shared, ...job.files];
+  for (const file of [...files, ...roomImports(files)])
+    hash.update(file).update(readFileSync(join(here, file)));
   hash.update(JSON.stringify({ ...job.blender, out: undefined, palette: undefined }));
   return hash.digest('hex').slice(0, 16);
 }
@@ -402,7 +417,7 @@ async function runBlender(
     'nice',
     [
       '-n',
-      '15',
+      '5',
       'xvfb-run',
       '-a',
       '-s',
