@@ -3,9 +3,11 @@
 //   npm run art                     everything whose inputs changed
 //   npm run art -- --only living    only jobs whose id contains "living" (several: a,b, in that order)
 //   npm run art -- --force          ignore the record of earlier renders
+//   npm run art -- --dry            list what is out of date, render nothing
 //
 // Every run ends with a table of the room views: bare floor and ceiling (from a framing pass of
-// their own), each still's render time and the sizes of its two pictures.
+// their own), each still's render time and the sizes of its two pictures; then every hotspot with
+// more of its area under an exit zone than allowed.
 //
 // Needs blender, xvfb-run, cwebp and ffmpeg (see README), which a normal build does not: the outputs
 // are committed. Each job's inputs (model files and its own settings) are hashed; a job whose hash
@@ -25,7 +27,9 @@ import {
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import type { ExitDir } from '../../../../player/engine/types';
 import { decodePng } from '../../../../tests/e2e/support/png';
+import { exitShare, exitShareLimit } from './exitShare';
 import { bareLimit, bareShares, type Bare } from './framing';
 import { shapesFromMask, type Shape } from './shapes';
 
@@ -45,6 +49,7 @@ interface Views {
       /** Other rooms seen through an open door, so their changes show in this view's pictures too. */
       sees?: string[];
       size: [number, number];
+      exits: ExitDir[];
       camera: unknown;
       hotspots: Record<string, unknown>;
     }
@@ -327,6 +332,14 @@ function printViews() {
   );
   for (const row of [head, ...rows])
     console.log(row.map((cell, column) => cell.padEnd(widths[column]!)).join('  '));
+  const shapes = readShapes();
+  for (const [scene, view] of Object.entries(views.scenes)) {
+    for (const [id, shape] of Object.entries(shapes[scene] ?? {})) {
+      const share = exitShare(shape, view.exits);
+      if (share > exitShareLimit)
+        console.log(`${scene}.${id}: ${(share * 100).toFixed(1)} % under an exit zone`);
+    }
+  }
 }
 
 function readShapes(): Record<string, Record<string, Shape>> {
@@ -348,9 +361,24 @@ function writeShapes(shapes: Record<string, Record<string, Shape>>) {
   writeFileSync(shapesFile, `{\n${body.join(',\n')}\n}\n`);
 }
 
+/** Model modules a room file imports besides the shared ones (the soft furnishings' kit), once each. */
+function roomImports(files: string[]): string[] {
+  const imported = files
+    .filter((file) => file.startsWith('rooms/'))
+    .flatMap((file) =>
+      [...readFileSync(join(here, file), 'utf8').matchAll(/^(?:from|import) (\w+)/gm)].map(
+        (match) => `${match[1]}.py`,
+      ),
+    )
+    .filter((file) => existsSync(join(here, file)) && !shared.includes(file) && !files.includes(file));
+  return [...new Set(imported)];
+}
+
 function hashOf(job: Job): string {
   const hash = createHash('sha256');
-  for (const file of [...shared, ...job.files]) hash.update(file).update(readFileSync(join(here, file)));
+  const files = [...shared, ...job.files];
+  for (const file of [...files, ...roomImports(files)])
+    hash.update(file).update(readFileSync(join(here, file)));
   hash.update(JSON.stringify({ ...job.blender, out: undefined, palette: undefined }));
   return hash.digest('hex').slice(0, 16);
 }
@@ -389,7 +417,7 @@ async function runBlender(
     'nice',
     [
       '-n',
-      '15',
+      '5',
       'xvfb-run',
       '-a',
       '-s',
@@ -438,8 +466,12 @@ async function main() {
     (job) =>
       force || record[job.id]?.hash !== hashes.get(job.id) || !job.outputs.every((out) => existsSync(out)),
   );
-  console.log(`${all.length - pending.length} of ${all.length} up to date; rendering ${pending.length}`);
-  if (pending.length === 0) {
+  const dry = args.includes('--dry');
+  console.log(
+    `${all.length - pending.length} of ${all.length} up to date; ${dry ? 'out of date' : 'rendering'} ${pending.length}`,
+  );
+  if (dry) for (const job of pending) console.log(`  ${job.id}`);
+  if (pending.length === 0 || dry) {
     printViews();
     return;
   }

@@ -1,10 +1,24 @@
 import { describe, expect, it } from 'vitest';
 import { hotspotAnchor } from '../../../../player/engine/hit';
+import { exitShare, exitShareLimit } from '../../art/flat/exitShare';
 import { isSimple, area, type Pixel } from '../../art/flat/trace';
 import { probe, views, type Shapes } from '../../art/flat/views';
 import shapesJson from './hotspot-shapes.json';
 
 const shapes = shapesJson as unknown as Shapes;
+
+/**
+ * Hotspots still over the limit until their views are framed and rendered again, each with the share
+ * it must not grow past (the sideboard's overlay patches are cut to its present camera).
+ */
+const overExits: Record<string, number> = {
+  'kitchen_dining.chair_left': 0.162,
+  'hall_turntable.cabinet': 0.113,
+  'hall_sideboard.lid': 0.097,
+  'bedroom.bed': 0.112,
+  'bedroom_bed.basket': 0.144,
+  'bedroom_bed.rug': 0.115,
+};
 const hotspots = Object.entries(views).flatMap(([scene, view]) =>
   Object.keys(view.hotspots).map((id) => [`${scene}.${id}`, scene, id] as const),
 );
@@ -38,4 +52,18 @@ describe('computed hotspot shapes', () => {
       expect(hotspotAnchor(definition, state, id)).toBeDefined();
     },
   );
+
+  it.each(hotspots)('%s has little of its area under its view’s exit zones', (key, scene, id) => {
+    const share = exitShare(shapes[scene]?.[id] ?? [], views[scene]?.exits ?? []);
+    expect(share).toBeLessThanOrEqual(overExits[key] ?? exitShareLimit);
+  });
+
+  it('lists no hotspot as over the limit that is not', () => {
+    const over = hotspots
+      .filter(
+        ([, scene, id]) => exitShare(shapes[scene]?.[id] ?? [], views[scene]?.exits ?? []) > exitShareLimit,
+      )
+      .map(([key]) => key);
+    expect(over.sort()).toEqual(Object.keys(overExits).sort());
+  });
 });

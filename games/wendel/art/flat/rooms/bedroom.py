@@ -5,6 +5,7 @@ import math
 from cameras import ray
 from kit import ball, box, card, cylinder, lathe, polygon_slab, ring, tube, wall
 from rooms.shell import room, text, window
+from soft import crumpled, cushion, curtain, drape
 
 WALL = "wallpaper:#d8dcc8"
 BIRTHDAY = (0.27, 0.2682)
@@ -15,8 +16,8 @@ def build(views):
     wall("bedroom/wall", (1.0, 12.0), (1.0, 16.0), 2.6, WALL)
     wall("bedroom/wall", (1.0, 16.0), (5.25, 16.0), 2.6, WALL, holes=[(1.6, 0.9, 0.95, 1.4)])
     window("bedroom/window", (2.6, 16.0), 0.95, 0.9, 1.4, facing=-1)
-    box("bedroom/window/curtain", (0.16, 0.06, 1.9), (2.53, 15.9, 0.55), "fabric:#e8d0d8", bevel=0.02)
-    box("bedroom/window/curtain", (0.3, 0.06, 1.9), (3.7, 15.9, 0.55), "fabric:#e8d0d8", bevel=0.02)
+    curtain("bedroom/window/curtain", 0.16, 1.9, (2.53, 15.9, 2.45), "fabric:#e8d0d8", pleats=2, depth=0.02, seed=3)
+    curtain("bedroom/window/curtain", 0.3, 1.9, (3.7, 15.9, 2.45), "fabric:#e8d0d8", pleats=3, depth=0.025, seed=4)
     desk()
     calendar()
     bed()
@@ -129,16 +130,19 @@ def bed():
     frame = "wood:#f0e8dc"
     box("bedroom/bed", (x1 - x0, y1 - y0, 0.3), ((x0 + x1) / 2, (y0 + y1) / 2, 0.05), frame, bevel=0.01)
     box("bedroom/bed/headboard", (x1 - x0, 0.06, 0.9), ((x0 + x1) / 2, y1 - 0.03, 0.05), frame, bevel=0.015)
-    box("bedroom/bed/mattress", (x1 - x0 - 0.04, y1 - y0 - 0.1, 0.18), ((x0 + x1) / 2, (y0 + y1) / 2 - 0.02, 0.35), "fabric:#f4f4f0", bevel=0.04)
-    box("bedroom/duvet", (x1 - x0 + 0.06, 1.4, 0.1), ((x0 + x1) / 2 - 0.03, y0 + 0.65, 0.5), "fabric:#b8a0d0", bevel=0.045)
-    box("bedroom/duvet/fold", (x1 - x0 + 0.06, 0.2, 0.12), ((x0 + x1) / 2 - 0.03, y0 + 1.38, 0.5), "fabric:#d8c8e8", bevel=0.05)
-    box("bedroom/pillow", (0.7, 0.4, 0.16), ((x0 + x1) / 2, y1 - 0.3, 0.52), "fabric:#f2ecf6", bevel=0.07, rot=(-8, 0, 3))
+    cushion("bedroom/bed/mattress", (x1 - x0 - 0.04, y1 - y0 - 0.1, 0.18), ((x0 + x1) / 2, (y0 + y1) / 2 - 0.02, 0.35), "fabric:#f4f4f0", puff=0.12, seed=5)
+    # the duvet lies over the foot and the room side and falls against the wall side; its top end is
+    # turned back over itself below the pillow
+    cover = 1.5
+    drape("bedroom/duvet", (x1 - x0, cover), ((x0 + x1) / 2, y0 + cover / 2, 0.56), "fabric:#b8a0d0", drop=0.26, hang=(False, True, True, False), thickness=0.05, seed=7)
+    cushion("bedroom/duvet/fold", (x1 - x0 + 0.02, 0.26, 0.08), ((x0 + x1) / 2, y0 + cover - 0.06, 0.57), "fabric:#d8c8e8", puff=0.5, seed=8)
+    cushion("bedroom/pillow", (0.7, 0.45, 0.2), ((x0 + x1) / 2, y1 - 0.32, 0.52), "fabric:#f2ecf6", puff=0.6, seed=9, rot=(-8, 0, 3))
     box("bedroom/drawer", (0.02, 0.9, 0.2), (x0 - 0.12, y0 + 0.7, 0.07), frame, bevel=0.006)
     box("bedroom/drawer/box", (0.25, 0.86, 0.18), (x0 + 0.01, y0 + 0.7, 0.07), "wood:#d8c8b0", bevel=0.004)
     box("bedroom/drawer/handle", (0.02, 0.16, 0.02), (x0 - 0.14, y0 + 0.7, 0.18), "metal:#c8c8c8")
-    box("bedroom/rug", (1.0, 1.5, 0.012), (3.35, 14.6, 0), "fabric:#e8a0a8", bevel=0.004)
+    cushion("bedroom/rug", (1.4, 2.0, 0.016), (3.2, 14.6, 0), "fabric:#e8a0a8", puff=0.2, seed=10)
     lathe("bedroom/basket", [(0.0, 0), (0.2, 0), (0.23, 0.4), (0.0, 0.4)], (3.7, 13.45, 0), "wood:#c8a878")
-    box("bedroom/basket/laundry", (0.3, 0.3, 0.08), (3.7, 13.45, 0.36), "fabric:#6a8ab0", bevel=0.04)
+    crumpled("bedroom/basket/laundry", 0.17, (3.7, 13.45, 0.38), "fabric:#6a8ab0", seed=11)
     # the wardrobe by the door
     box("bedroom/wardrobe", (0.6, 1.0, 2.0), (4.85, 12.75, 0), "paint:#f2ede4", bevel=0.01)
     for dy in (-0.245, 0.245):
@@ -208,7 +212,10 @@ def rest():
     box("bedroom/backpack/pocket", (0.24, 0.06, 0.16), (2.93, 15.6, 0.06), "fabric:#2a9088", bevel=0.03, rot=(0, 0, -10))
     box("bedroom/floor_bag", (0.4, 0.2, 0.28), (2.45, 14.1, 0), "fabric:#e8c8a0", bevel=0.04, rot=(0, 0, 30))
     tube("bedroom/floor_bag/handle", [(2.35, 14.05, 0.28), (2.45, 14.1, 0.4), (2.55, 14.15, 0.28)], 0.01, "fabric:#a88860")
-    ball("bedroom/ceiling_lamp", 0.16, (3.2, 14.0, 2.5), "glow:#fff1d8", scale=(1, 1, 0.5))
+    # a paper drum hides the bulb: a bare glowing ball reads as a white blot on the ceiling
+    lathe("bedroom/ceiling_lamp", [(0.2, 0), (0.2, 0.16), (0.0, 0.16)], (3.2, 14.0, 2.38), "fabric:#f4e8d4")
+    cylinder("bedroom/ceiling_lamp/cord", 0.006, 0.05, (3.2, 14.0, 2.55), "plastic:#f0f0f0")
+    cylinder("bedroom/ceiling_lamp/diffuser", 0.17, 0.005, (3.2, 14.0, 2.44), "glow:#8a7a60")
     for k in range(6):
         box("bedroom/shelf/book", (0.03, 0.16, 0.2), (1.2 + 0.035 * k, 13.2, 1.45), "paper:" + ["#e84a4a", "#4a8ae8", "#f0c040"][k % 3], bevel=0.003, rot=(0, 0, 90))
     box("bedroom/shelf", (0.22, 0.6, 0.02), (1.12, 13.2, 1.43), "wood:#e0c8a0", bevel=0.004)
