@@ -17,6 +17,7 @@ import {
   type Host,
   type PixelPoint,
 } from './support/gameHosts';
+import { panFrameRecorder } from './support/panFrames';
 import { report } from './support/report';
 
 const panMs = 4000;
@@ -35,18 +36,6 @@ const clip = (film: string) => `(() => {
   video.style.cssText = 'position:absolute;left:20%;top:25%;width:40%;height:40%;object-fit:cover';
   layer.append(video);
   return video.play().then(() => true, (error) => String(error));
-})()`;
-
-const frameRecorder = `(() => {
-  const record = { frames: [], transforms: new Set(), running: true };
-  window.panRecord = record;
-  const stage = document.querySelector('.stage');
-  const tick = (time) => {
-    record.frames.push(time);
-    record.transforms.add(stage.style.transform);
-    if (record.running) requestAnimationFrame(tick);
-  };
-  requestAnimationFrame(tick);
 })()`;
 
 const scaleShown = `(() => {
@@ -128,7 +117,7 @@ async function measure(
   const scale = await until<number>(host, `${scaleShown} >= ${wanted} && ${scaleShown}`, `${wanted}× zoom`);
 
   await keepShot(host, 'pan');
-  await host.run(frameRecorder);
+  await host.run(panFrameRecorder);
   await host.drag([...panPath(centre)], moveEveryMs);
   const { frames, transforms } = await host.run<{ frames: number[]; transforms: number }>(`(() => {
     window.panRecord.running = false;

@@ -4,22 +4,10 @@
 import type { Automation } from 'lumo/runtime/dev';
 import { serveAssets, type AssetServer } from '../tests/e2e/support/assetServer';
 import { openBrowser } from '../tests/e2e/support/browser';
+import { panFrameRecorder } from './support/panFrames';
 
 const panMs = 4000;
 const moveEveryMs = 8;
-
-// Sent as source text: tsx would name the inner functions with a helper the page lacks.
-const frameRecorder = `(() => {
-  const record = { frames: [], transforms: new Set(), running: true };
-  window.panRecord = record;
-  const stage = document.querySelector('.stage');
-  const tick = (time) => {
-    record.frames.push(time);
-    record.transforms.add(stage.style.transform);
-    if (record.running) requestAnimationFrame(tick);
-  };
-  requestAnimationFrame(tick);
-})()`;
 
 const given = process.argv[2];
 const server: AssetServer = given
@@ -55,7 +43,7 @@ try {
   );
 
   // Every animation frame's time, and the stage's transform at each, while the finger moves.
-  await page.evaluate(frameRecorder);
+  await page.evaluate(panFrameRecorder);
 
   await touch('touchStart', [centre]);
   const start = performance.now();
