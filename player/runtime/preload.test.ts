@@ -2,6 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { localiseDefinition } from '../engine';
 import { fixtureGame, fixtureKinds } from '../../tests/fixtures';
+import { createMediaSources } from '../services/media';
 import { createPreloader } from './preload';
 
 const { game } = localiseDefinition(fixtureGame, fixtureKinds, {});
@@ -98,6 +99,26 @@ describe('preloader', () => {
     expect(held.hints).toEqual(new Set([opening, hallToLanding]));
     preload.around('hall');
     expect(held.hints).toEqual(new Set([hallToLanding]));
+  });
+
+  it('holds the blob of each near film where films play from blobs, and gives it back when far', async () => {
+    const read: string[] = [];
+    const revoked: string[] = [];
+    const sources = createMediaSources(false, async (url) => (read.push(url), new Blob([url])), {
+      createObjectURL: () => `blob:${read.length}`,
+      revokeObjectURL: (url) => revoked.push(url),
+    });
+    const { hints, page } = fakePage();
+    const preload = createPreloader(game, page, sources);
+    preload.around('hall');
+    // The exit's film reads no bytes again: the view's hold shares the preloader's blob.
+    const shown = await sources.acquire(hallToLanding!);
+    sources.release(hallToLanding!);
+    preload.around('study');
+    await Promise.resolve();
+    expect(hints).toEqual([]);
+    expect(read).toEqual([hallToLanding]);
+    expect(revoked).toEqual([shown]);
   });
 
   it('ignores a scene the definition lacks', () => {

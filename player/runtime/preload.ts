@@ -1,12 +1,19 @@
 // Keeps the pictures and films the player may see next ready: the scene's own picture and its
 // neighbours' decoded, its films asked for. Moving on lets go of what is no longer a step away, so
-// a long walk through the flat does not hold every picture it passed.
+// a long walk through the flat does not hold every picture it passed. Where films play from blobs of
+// their bytes (the desktop window), the blob itself is held: a prefetch would be read again on the click.
 import { neighbourScenes, type GameDefinition } from '../engine';
+import { mediaSources, type MediaSources } from '../services/media';
 import type { Preloader } from './types';
 
-export function createPreloader(game: GameDefinition, page: () => Document = () => document): Preloader {
+export function createPreloader(
+  game: GameDefinition,
+  page: () => Document = () => document,
+  sources: MediaSources = mediaSources,
+): Preloader {
   const pictures = new Map<string, HTMLImageElement>();
-  const films = new Map<string, HTMLLinkElement>();
+  /** Each film asked for, with how to let it go. */
+  const films = new Map<string, () => void>();
   const pictureOf = (id: string) => (Object.hasOwn(game.scenes, id) ? game.scenes[id]?.image : undefined);
 
   const filmsFrom = (id: string) => (game.transitions ?? []).filter((t) => t.from === id).map((t) => t.video);
@@ -21,9 +28,9 @@ export function createPreloader(game: GameDefinition, page: () => Document = () 
       image.removeAttribute('src');
       pictures.delete(url);
     }
-    for (const [url, hint] of films) {
+    for (const [url, letGo] of films) {
       if (nearFilms.has(url)) continue;
-      hint.remove();
+      letGo();
       films.delete(url);
     }
   }
@@ -48,12 +55,17 @@ export function createPreloader(game: GameDefinition, page: () => Document = () 
     },
     video(url) {
       if (url === '' || films.has(url)) return;
+      if (!sources.direct) {
+        void sources.acquire(url);
+        films.set(url, () => sources.release(url));
+        return;
+      }
       const hint = page().createElement('link');
       hint.rel = 'prefetch';
       hint.as = 'video';
       hint.href = url;
       page().head.append(hint);
-      films.set(url, hint);
+      films.set(url, () => hint.remove());
     },
     around(id) {
       release(id, []);
