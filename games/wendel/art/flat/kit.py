@@ -60,6 +60,9 @@ def box(name, size, at, mat, bevel=0.008, rot=(0, 0, 0), origin="bottom"):
     bmesh.ops.transform(bm, matrix=Matrix.Translation((0, 0, lift)), verts=bm.verts)
     bmesh.ops.scale(bm, vec=Vector(size), verts=bm.verts)
     obj = _link(name, _mesh_from(bm, name), at, rot, mat)
+    # wood grain and floor planks run along a board's longest side
+    longest = max(range(3), key=lambda axis: size[axis])
+    obj["grain"] = [1.0 if axis == longest else 0.0 for axis in range(3)]
     return _bevel(obj, min(bevel, min(size) * 0.45))
 
 
@@ -71,6 +74,7 @@ def cylinder(name, radius, height, at, mat, top=None, segments=24, bevel=0.004, 
     )
     bmesh.ops.translate(bm, vec=(0, 0, height / 2), verts=bm.verts)
     obj = _link(name, _mesh_from(bm, name), at, rot, mat)
+    obj["grain"] = [0.0, 0.0, 1.0]
     return _bevel(obj, min(bevel, radius * 0.3, height * 0.3))
 
 

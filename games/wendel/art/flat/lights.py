@@ -28,11 +28,12 @@ def light(fade=0.0):
     sky = (0.7, 0.8, 1.0)
     # only the sun casts shadows: each shadow-casting lamp costs six shadow renders of the flat per frame
     dim = 1 - 0.6 * fade
-    # skylight at the windows (area lights facing into each room)
+    # skylight at the windows: an area light shines along its local -Z, turned here to face into each
+    # room (one facing out would light the pane and curtains from behind and blow the window to white)
     lamp("sky/living_w", (0.15, 3.4, 1.6), 60 * dim, sky, kind="AREA", rot=(0, -90, 0), size=(1.4, 1.6))
-    lamp("sky/living_s", (2.1, 0.15, 1.6), 50 * dim, sky, kind="AREA", rot=(-90, 0, 0), size=(1.4, 1.4))
+    lamp("sky/living_s", (2.1, 0.15, 1.6), 50 * dim, sky, kind="AREA", rot=(90, 0, 0), size=(1.4, 1.4))
     lamp("sky/kitchen", (0.15, 7.7, 1.5), 60 * dim, sky, kind="AREA", rot=(0, -90, 0), size=(1.2, 1.3))
-    lamp("sky/bedroom", (3.05, 15.85, 1.6), 35 * dim, sky, kind="AREA", rot=(90, 0, 0), size=(1.3, 1.4))
+    lamp("sky/bedroom", (3.05, 15.85, 1.6), 35 * dim, sky, kind="AREA", rot=(-90, 0, 0), size=(1.3, 1.4))
 
     warm = (1.0, 0.72, 0.45)
     lamp("lamp/living", (2.3, 2.8, 2.15), 45, warm, radius=0.25)

@@ -66,29 +66,96 @@ class _Graph:
         return node.outputs["Fac"]
 
 
+def _along_grain(g, along, across):
+    """Object coordinates stretched so that patterns run along the object's "grain" axis (set by the
+    kit on boxes and cylinders: a board's longest side); objects without one get an even pattern."""
+    grain = g.node("ShaderNodeAttribute", attribute_type="OBJECT", attribute_name="grain").outputs["Vector"]
+    scale = g.node("ShaderNodeVectorMath", operation="MULTIPLY_ADD")
+    g.link(grain, scale.inputs[0])
+    scale.inputs[1].default_value = (along - across,) * 3
+    scale.inputs[2].default_value = (across,) * 3
+    stretched = g.node("ShaderNodeVectorMath", operation="MULTIPLY")
+    g.link(g.obj, stretched.inputs[0])
+    g.link(scale.outputs["Vector"], stretched.inputs[1])
+    return stretched.outputs["Vector"]
+
+
+def _grain(g, coords):
+    """Fine fibres along the board with slow, wider bands of earlywood and latewood between them."""
+    fibres = g.node("ShaderNodeTexNoise", Scale=1.0, Detail=8.0, Roughness=0.6)
+    g.link(coords, fibres.inputs["Vector"])
+    bands = g.node("ShaderNodeTexWave", wave_type="BANDS", bands_direction="Z", Scale=0.35, Distortion=6.0, Detail=2.0)
+    g.link(coords, bands.inputs["Vector"])
+    mix = g.node("ShaderNodeMix", data_type="FLOAT")
+    mix.inputs[0].default_value = 0.45
+    g.link(fibres.outputs["Fac"], mix.inputs[2])
+    g.link(bands.outputs["Fac"], mix.inputs[3])
+    return mix.outputs[0]
+
+
 def _wood(g):
-    mapping = g.node("ShaderNodeMapping")
-    mapping.inputs["Scale"].default_value = (1.0, 1.0, 9.0)
-    g.link(g.obj, mapping.inputs["Vector"])
-    distort = g.node("ShaderNodeTexNoise", Scale=3.0, Detail=6.0)
-    g.link(mapping.outputs["Vector"], distort.inputs["Vector"])
-    wave = g.node("ShaderNodeTexWave", wave_type="RINGS", Scale=14.0, Distortion=3.0, Detail=3.0)
-    g.link(distort.outputs["Color"], wave.inputs["Vector"])
-    g.ramp(wave.outputs["Fac"], _grey(0.85), _grey(1.06))
+    grain = _grain(g, _along_grain(g, along=1.5, across=40.0))
+    g.ramp(grain, _grey(0.82), _grey(1.08), (0.3, 0.75))
     g.bsdf.inputs["Roughness"].default_value = 0.45
-    g.bump(wave.outputs["Fac"], 0.05)
+    g.bump(grain, 0.04)
+
+
+def _floor(g):
+    """Oak planks along the room's longer side, staggered, each a little lighter or darker."""
+    coords = _along_grain(g, along=1.0, across=1.0)
+    planks = g.node(
+        "ShaderNodeTexBrick", offset=0.5, Scale=1.0, **{"Mortar Size": 0.0015, "Bias": 0.0, "Brick Width": 1.4, "Row Height": 0.16}
+    )
+    planks.inputs["Color1"].default_value = _grey(0.9)
+    planks.inputs["Color2"].default_value = _grey(1.08)
+    planks.inputs["Mortar"].default_value = _grey(0.45)
+    # the brick pattern runs along X: turn the coordinates when the room is longer along Y
+    grain = g.node("ShaderNodeAttribute", attribute_type="OBJECT", attribute_name="grain").outputs["Vector"]
+    split = g.node("ShaderNodeSeparateXYZ")
+    g.link(coords, split.inputs[0])
+    turned = g.node("ShaderNodeCombineXYZ")
+    g.link(split.outputs["Y"], turned.inputs["X"])
+    g.link(split.outputs["X"], turned.inputs["Y"])
+    along_y = g.node("ShaderNodeSeparateXYZ")
+    g.link(grain, along_y.inputs[0])
+    pick = g.node("ShaderNodeMix", data_type="VECTOR")
+    g.link(along_y.outputs["Y"], pick.inputs["Factor"])
+    g.link(coords, pick.inputs[4])
+    g.link(turned.outputs["Vector"], pick.inputs[5])
+    g.link(pick.outputs[1], planks.inputs["Vector"])
+    fibres = _grain(g, _along_grain(g, along=1.5, across=40.0))
+    shade = g.ramp(fibres, _grey(0.86), _grey(1.06), (0.3, 0.75))
+    both = g.node("ShaderNodeMixRGB", blend_type="MULTIPLY")
+    both.inputs["Fac"].default_value = 1.0
+    g.link(shade.outputs["Color"], both.inputs["Color1"])
+    g.link(planks.outputs["Color"], both.inputs["Color2"])
+    g.link(both.outputs["Color"], g.bsdf.inputs["Base Color"])
+    g.bsdf.inputs["Roughness"].default_value = 0.4
+    g.bump(planks.outputs["Fac"], 0.3)
 
 
 def _fabric(g):
-    fine = g.noise(180.0, 2.0)
+    # a plain weave: warp and weft threads about 2 mm apart, crossing over and under
+    warp = g.node("ShaderNodeTexWave", bands_direction="X", Scale=250.0, Distortion=0.3)
+    weft = g.node("ShaderNodeTexWave", bands_direction="Y", Scale=250.0, Distortion=0.3)
+    for wave in (warp, weft):
+        g.link(g.obj, wave.inputs["Vector"])
+    weave = g.node("ShaderNodeMath", operation="MAXIMUM")
+    g.link(warp.outputs["Fac"], weave.inputs[0])
+    g.link(weft.outputs["Fac"], weave.inputs[1])
+    # the weave shows in close-ups; seen across a room it averages out instead of making moiré
+    faint = g.node("ShaderNodeMath", operation="MULTIPLY_ADD")
+    g.link(weave.outputs[0], faint.inputs[0])
+    faint.inputs[1].default_value = 0.12
+    faint.inputs[2].default_value = 0.88
     coarse = g.noise(9.0, 3.0)
     mix = g.node("ShaderNodeMath", operation="MULTIPLY")
-    g.link(fine, mix.inputs[0])
+    g.link(faint.outputs[0], mix.inputs[0])
     g.link(coarse, mix.inputs[1])
-    g.ramp(mix.outputs[0], _grey(0.8), _grey(1.15), (0.1, 0.5))
+    g.ramp(mix.outputs[0], _grey(0.8), _grey(1.12), (0.1, 0.6))
     g.bsdf.inputs["Roughness"].default_value = 0.95
     g.bsdf.inputs["Sheen"].default_value = 0.6
-    g.bump(fine, 0.25)
+    g.bump(weave.outputs[0], 0.04)
 
 
 def _plain(roughness, metallic=0.0, grain=25.0, spread=(0.9, 1.06), bump=0.03):
@@ -131,14 +198,17 @@ def _tiles(g):
     g.bump(brick.outputs["Fac"], 0.2)
 
 
-def _glass(g):
-    g.link(g.colour, g.bsdf.inputs["Base Color"])
-    g.bsdf.inputs["Roughness"].default_value = 0.05
-    g.bsdf.inputs["Transmission"].default_value = 0.0
-    g.bsdf.inputs["Alpha"].default_value = 0.35
-    g.material.blend_method = "BLEND"
-    # the evening sun must reach the room through the pane
-    g.material.shadow_method = "NONE"
+def _see_through(alpha):
+    def build(g):
+        g.link(g.colour, g.bsdf.inputs["Base Color"])
+        g.bsdf.inputs["Roughness"].default_value = 0.05
+        g.bsdf.inputs["Transmission"].default_value = 0.0
+        g.bsdf.inputs["Alpha"].default_value = alpha
+        g.material.blend_method = "BLEND"
+        # the evening sun must reach the room through the pane
+        g.material.shadow_method = "NONE"
+
+    return build
 
 
 def _glow(g):
@@ -148,11 +218,20 @@ def _glow(g):
 
 
 def _sky(g):
+    """What a window looks out on, lit by itself: warm haze low down, a cooler evening sky higher up
+    (object height in metres), never brighter than a lit wall so the window keeps its colours."""
+    height = g.node("ShaderNodeSeparateXYZ")
+    g.link(g.obj, height.inputs[0])
+    rise = g.node("ShaderNodeMapRange", **{"From Min": 0.0, "From Max": 7.0})
+    g.link(height.outputs["Z"], rise.inputs["Value"])
     noise = g.noise(1.5, 2.0)
-    g.ramp(noise, _grey(0.92), _grey(1.05))
-    ramp_out = g.bsdf.inputs["Base Color"].links[0].from_socket
-    g.link(ramp_out, g.bsdf.inputs["Emission"])
-    g.bsdf.inputs["Emission Strength"].default_value = 0.9
+    wobble = g.node("ShaderNodeMath", operation="MULTIPLY_ADD")
+    g.link(noise, wobble.inputs[0])
+    wobble.inputs[1].default_value = 0.15
+    g.link(rise.outputs["Result"], wobble.inputs[2])
+    tint = g.ramp(wobble.outputs[0], [1.08, 0.92, 0.78, 1.0], [0.78, 0.88, 1.06, 1.0])
+    g.link(tint.outputs["Color"], g.bsdf.inputs["Emission"])
+    g.bsdf.inputs["Emission Strength"].default_value = 0.55
     # the sky card stands between the sun and the window: it must not cast the room into shadow
     g.material.shadow_method = "NONE"
 
@@ -167,10 +246,12 @@ _kinds = {
     "paper": _plain(0.9, grain=90.0, spread=(0.94, 1.03), bump=0.02),
     "leaf": _plain(0.5, grain=20.0, spread=(0.75, 1.15), bump=0.05),
     "rubber": _plain(0.7, grain=50.0, spread=(0.9, 1.05), bump=0.01),
-    "floor": _wood,
+    "floor": _floor,
     "wallpaper": _wallpaper,
     "tiles": _tiles,
-    "glass": _glass,
+    "glass": _see_through(0.35),
+    # window panes: clear enough that the evening outside shows through, not a milky sheet
+    "pane": _see_through(0.08),
     "glow": _glow,
     "sky": _sky,
 }

@@ -43,7 +43,8 @@ def door(name, hinge_mid, width, swing, along_y=False, leaf="paint:#f1ede4"):
 
 
 def window(name, corner, width, sill, height, facing=1, along_y=False, sky=True):
-    """A window in a wall, with frame, mullion, sill and a bright sky card outside."""
+    """A window in a wall, with frame, mullion, sill and, outside, the evening sky over the house across
+    the street (a view of its own when `sky` is False)."""
     x, y = corner
     rot = 90 if along_y else 0
 
@@ -57,9 +58,21 @@ def window(name, corner, width, sill, height, facing=1, along_y=False, sky=True)
     for along in (0.03, width - 0.03, mid):
         box(name + "/frame", (0.06, 0.12, height), at(along, 0, sill), frame, bevel=0.004, rot=(0, 0, rot))
     box(name + "/sill", (width + 0.12, 0.26, 0.035), at(mid, facing * 0.08, sill - 0.06), "paint:#efece6", bevel=0.008, rot=(0, 0, rot))
-    box(name + "/pane", (width - 0.06, 0.01, height), at(mid, 0, sill), "glass:#d8e6ee", bevel=0.0, rot=(0, 0, rot))
+    box(name + "/pane", (width - 0.06, 0.01, height), at(mid, 0, sill), "pane:#d8e6ee", bevel=0.0, rot=(0, 0, rot))
     if sky:
-        box(name + "/outside", (width * 6, 0.02, height * 5), at(mid, -facing * 6.0, sill - height * 2), "sky:#c9b79a", bevel=0.0, rot=(0, 0, rot))
+        box(name + "/outside", (40.0, 0.02, 30.0), at(mid, -facing * 24.0, sill - 12.0), "sky:#c9b79a", bevel=0.0, rot=(0, 0, rot))
+        house_across(name + "/outside", lambda along, z: at(mid + along, -facing * 15.0, z), 30.0, sill + 3.2, rot)
+
+
+def house_across(name, at, width, top, rot):
+    """The facade opposite, in the shade of the evening: rows of windows, a few already lit. It glows
+    faintly instead of being lit, like the sky behind it, so it casts no shadow into the room."""
+    box(name + "/house", (width, 0.1, top + 10.0), at(0, -10.0), "sky:#8c7462", bevel=0.0, rot=(0, 0, rot))
+    for row in range(4):
+        z = top - 1.9 - 2.9 * row
+        for col in range(-5, 6):
+            lit = (row * 7 + col * 3) % 5 == 0
+            box(name + "/house/window", (1.1, 0.12, 1.4), at(col * 2.7, z), "sky:#f2b868" if lit else "sky:#3c4450", bevel=0.0, rot=(0, 0, rot))
 
 
 def text(name, body, at, size, mat, rot=(90, 0, 0), align="LEFT"):
