@@ -163,7 +163,7 @@ def fridge():
     for k, colour in enumerate(["#2f6a3a", "#e8e2d0", "#a83a2a"]):
         lathe("kitchen/door_bottles", [(0.0, 0), (0.035, 0), (0.035, 0.2), (0.015, 0.26), (0.0, 0.26)], (hx - 0.15 - 0.13 * k, hy - 0.06, 0.36), "glass:" + colour)
     lathe("kitchen/door_bottles/ketchup", [(0.0, 0), (0.03, 0), (0.032, 0.15), (0.01, 0.18), (0.0, 0.18)], (hx - 0.52, hy - 0.06, 0.76), "plastic:#c0281e")
-    box("kitchen/eggs", (0.25, 0.1, 0.06), (hx - 0.33, hy - 0.06, 1.21), "paper:#c8b494", bevel=0.005)
+    box("kitchen/eggs", (0.25, 0.1, 0.06), (hx - 0.33, hy - 0.06, 1.26), "paper:#c8b494", bevel=0.005)
     # shelves, bottom up
     box("kitchen/milk", (0.07, 0.07, 0.24), (x0 + 0.15, y0 + 0.5, 0.56), "paper:#f0f4f8", bevel=0.004)
     box("kitchen/milk/band", (0.072, 0.072, 0.05), (x0 + 0.15, y0 + 0.5, 0.68), "paper:#3a78c0", bevel=0.002)
@@ -244,13 +244,14 @@ def dining():
             box("kitchen/table/leg", (0.05, 0.05, 0.74), (0.9 + dx, 7.65 + dy, 0), "wood:#8a5a32", bevel=0.006)
     box("kitchen/table/cloth", (0.4, 1.0, 0.004), (0.95, 7.65, 0.78), "fabric:#d8c8a8", bevel=0.0)
     lathe("kitchen/table/vase", [(0.0, 0), (0.04, 0), (0.05, 0.06), (0.02, 0.14), (0.0, 0.14)], (0.85, 7.55, 0.784), "ceramic:#5a8aa8")
-    chair("kitchen/chair_left", (0.95, 6.75), 180, "wood:#7a5434")
+    chair("kitchen/chair_left", (0.95, 6.92), 180, "wood:#7a5434")
     chair("kitchen/chair_right", (0.95, 8.55), 0, "wood:#7a5434")
     chair("kitchen/chair_grey", (1.65, 7.65), -90, "paint:#8d9094")
     box("kitchen/curtain_l", (0.06, 0.3, 1.75), (0.1, 6.83, 0.6), "fabric:#c8704a", bevel=0.025)
     box("kitchen/curtain_r", (0.06, 0.36, 1.75), (0.1, 8.52, 0.6), "fabric:#c8704a", bevel=0.025)
     cylinder("kitchen/curtain_rod", 0.012, 2.1, (0.12, 6.6, 2.38), "metal:#444444", rot=(-90, 0, 0))
-    cylinder("kitchen/lamp/cord", 0.004, 0.8, (0.95, 7.65, 1.8), "plastic:#222222")
+    # the cord is not part of the lamp a player clicks
+    cylinder("kitchen/lamp_cord", 0.004, 0.8, (0.95, 7.65, 1.8), "plastic:#222222")
     lathe("kitchen/lamp", [(0.22, 0), (0.2, 0.04), (0.05, 0.2), (0.0, 0.22)], (0.95, 7.65, 1.6), "metal:#2f5a4a")
     ball("kitchen/lamp/bulb", 0.04, (0.95, 7.65, 1.6), "glow:#fff0d0")
     card("kitchen/picture", (0.32, 0.42), (0.067, 6.4, 1.55), "paper:#e8c868", rot=(90, 0, 90))
