@@ -14,6 +14,8 @@ BIRTHDAY = (0.27, 0.2682)
 def build(views):
     room("bedroom", (1.0, 12.05), (4.2, 3.95), floor="floor:#b08a5a", wallpaper=WALL)
     wall("bedroom/wall", (1.0, 12.0), (1.0, 16.0), 2.6, WALL)
+    # the wall the bed stands against, with her drawings over it
+    wall("bedroom/wall", (5.2, 12.0), (5.2, 16.0), 2.6, WALL)
     wall("bedroom/wall", (1.0, 16.0), (5.25, 16.0), 2.6, WALL, holes=[(1.6, 0.9, 0.95, 1.4)])
     window("bedroom/window", (2.6, 16.0), 0.95, 0.9, 1.4, facing=-1)
     curtain("bedroom/window/curtain", 0.16, 1.9, (2.53, 15.9, 2.45), "fabric:#e8d0d8", pleats=2, depth=0.02, seed=3)
@@ -140,7 +142,7 @@ def bed():
     box("bedroom/drawer", (0.02, 0.9, 0.2), (x0 - 0.12, y0 + 0.7, 0.07), frame, bevel=0.006)
     box("bedroom/drawer/box", (0.25, 0.86, 0.18), (x0 + 0.01, y0 + 0.7, 0.07), "wood:#d8c8b0", bevel=0.004)
     box("bedroom/drawer/handle", (0.02, 0.16, 0.02), (x0 - 0.14, y0 + 0.7, 0.18), "metal:#c8c8c8")
-    cushion("bedroom/rug", (1.4, 2.0, 0.016), (3.2, 14.6, 0), "fabric:#e8a0a8", puff=0.2, seed=10)
+    cushion("bedroom/rug", (1.6, 2.1, 0.02), (3.1, 14.65, 0), "fabric:#e8a0a8", puff=0.2, seed=10)
     lathe("bedroom/basket", [(0.0, 0), (0.2, 0), (0.23, 0.4), (0.0, 0.4)], (3.7, 13.45, 0), "wood:#c8a878")
     crumpled("bedroom/basket/laundry", 0.17, (3.7, 13.45, 0.38), "fabric:#6a8ab0", seed=11)
     # the wardrobe by the door
@@ -208,10 +210,14 @@ def rest():
     for k, colour in enumerate(["#f0c040", "#e84a8a", "#4ae0e8"]):
         ball("bedroom/poster/star", 0.05, (1.065, 15.3 + 0.1 * k, 1.5 + 0.12 * k), "paint:" + colour, scale=(0.05, 1, 1))
     text("bedroom/poster/title", "STARS", (1.068, 15.58, 1.3), 0.07, "paint:#f0f0f0", rot=(90, 0, 90))
-    box("bedroom/backpack", (0.3, 0.2, 0.4), (2.95, 15.72, 0), "fabric:#3ab0a0", bevel=0.06, rot=(0, 0, -10))
-    box("bedroom/backpack/pocket", (0.24, 0.06, 0.16), (2.93, 15.6, 0.06), "fabric:#2a9088", bevel=0.03, rot=(0, 0, -10))
-    box("bedroom/floor_bag", (0.4, 0.2, 0.28), (2.45, 14.1, 0), "fabric:#e8c8a0", bevel=0.04, rot=(0, 0, 30))
+    cushion("bedroom/backpack", (0.3, 0.2, 0.4), (2.95, 15.72, 0), "fabric:#3ab0a0", puff=0.45, seed=12, rot=(0, 0, -10))
+    cushion("bedroom/backpack/pocket", (0.24, 0.07, 0.16), (2.93, 15.6, 0.06), "fabric:#2a9088", puff=0.5, seed=13, rot=(0, 0, -10))
+    cushion("bedroom/floor_bag", (0.4, 0.2, 0.28), (2.45, 14.1, 0), "fabric:#e8c8a0", puff=0.35, seed=14, rot=(0, 0, 30))
     tube("bedroom/floor_bag/handle", [(2.35, 14.05, 0.28), (2.45, 14.1, 0.4), (2.55, 14.15, 0.28)], 0.01, "fabric:#a88860")
+    # what a girl leaves on her floor: a hoodie dropped on the way in, slippers by the bed
+    crumpled("bedroom/hoodie", 0.24, (2.55, 13.45, 0.03), "fabric:#c84a6a", squash=0.3, seed=15)
+    for k, dx in enumerate((0.0, 0.13)):
+        cushion("bedroom/slipper", (0.1, 0.26, 0.06), (3.7 + dx, 13.55 + 0.04 * k, 0.01), "fabric:#f0b8c8", puff=0.6, seed=16 + k, rot=(0, 0, 12 - 18 * k))
     # a paper drum hides the bulb: a bare glowing ball reads as a white blot on the ceiling
     lathe("bedroom/ceiling_lamp", [(0.2, 0), (0.2, 0.16), (0.0, 0.16)], (3.2, 14.0, 2.38), "fabric:#f4e8d4")
     cylinder("bedroom/ceiling_lamp/cord", 0.006, 0.05, (3.2, 14.0, 2.55), "plastic:#f0f0f0")
