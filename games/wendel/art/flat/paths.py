@@ -53,7 +53,8 @@ def _transition(source, target, count):
             ahead = _spline(points, min(e + 0.05, 1.0)) - _spline(points, max(e - 0.05, 0.0))
             ahead.z = -0.15 * ahead.length
             if ahead.length > 1e-4:
-                rot = rot.slerp(ahead.to_track_quat("-Z", "Y"), 0.7 * math.sin(math.pi * t))
+                # through the doorway the camera looks where it goes: half turned aside, the jamb fills the frame
+                rot = rot.slerp(ahead.to_track_quat("-Z", "Y"), min(1.0, 1.6 * math.sin(math.pi * t)))
         poses.append({
             "at": at,
             "rot": rot,
