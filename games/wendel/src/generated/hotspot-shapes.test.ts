@@ -12,12 +12,10 @@ const shapes = shapesJson as unknown as Shapes;
  * it must not grow past (the sideboard's overlay patches are cut to its present camera).
  */
 const overExits: Record<string, number> = {
-  'kitchen_dining.chair_left': 0.162,
   'hall_turntable.cabinet': 0.113,
   'hall_sideboard.lid': 0.097,
   'bedroom.bed': 0.112,
-  'bedroom_bed.basket': 0.144,
-  'bedroom_bed.rug': 0.115,
+  'bedroom_bed.rug': 0.084,
 };
 const hotspots = Object.entries(views).flatMap(([scene, view]) =>
   Object.keys(view.hotspots).map((id) => [`${scene}.${id}`, scene, id] as const),
