@@ -277,7 +277,7 @@ def sideboard():
     cylinder("hall/thread/cap", 0.02, 0.004, (x, y, z), "wood:#c8a070")
     x, y, z = put(0.97, 0.8)
     box("hall/punch", (0.12, 0.07, 0.05), (x, y, z), "metal:#4a4a52", bevel=0.01)
-    x, y, z = put(0.72, 0.9)
+    x, y, z = put(0.74, 0.85)
     box("hall/lid", (0.07, 0.07, 0.01), (x, y, z), "plastic:#e84a6a", bevel=0.004, rot=(0, 0, 20))
     x, y, z = put(0.88, 0.9)
     box("hall/bb", (0.025, 0.08, 0.02), (x, y, z), "plastic:#f4d8c8", bevel=0.008, rot=(0, 0, 15))
