@@ -155,6 +155,7 @@ def corridor():
         ball("hall/vase/bloom", 0.04, (3.57, 10.12 + 0.08 * k, 1.57), "plastic:#e8c040")
     box("hall/mirror", (0.03, 0.6, 0.8), (3.32, 10.45, 1.15), "wood:#c8a050", bevel=0.01)
     box("hall/mirror/glass", (0.005, 0.5, 0.7), (3.337, 10.45, 1.2), "metal:#e0e8ec", bevel=0.0)
+    charger((3.63, 10.6, 0.85))
     ball("hall/ceiling_hook", 0.01, (4.25, 9.0, 2.58), "metal:#444444")
 
 
@@ -288,9 +289,40 @@ def sideboard():
     edge = on_top(0.98, 1.02)
     c = (edge.x, edge.y, TOP_Z + 0.005)
     tube("hall/cables", [a, b, c, (c[0] - 0.1, c[1], c[2] - 0.3)], 0.004, "plastic:#1a1a1a")
+    # dropped on the way in, at the ends of the top the sideboard photo leaves out
+    post((4.97, 9.43, TOP_Z))
+    keys((4.86, 10.38, TOP_Z))
     card("hall/sideboard/poster", (0.7, 0.5), (5.185, 9.9, 1.3), "paper:#d8c8a8", rot=(90, 0, 90))
     for k, colour in enumerate(["#c84a3a", "#e8a030", "#3a6a8a"]):
         card("hall/sideboard/poster/stripe", (0.6, 0.06), (5.18, 9.9, 1.17 + 0.1 * k), "paper:" + colour, rot=(90, 0, 90))
+
+
+def post(at):
+    """Today's post, fanned where it was dropped: three envelopes and a folded flyer."""
+    x, y, z = at
+    for k, (colour, turn) in enumerate([("#f4f0e6", 8), ("#e8d8b8", -14), ("#dce6f0", 27)]):
+        card("hall/sideboard/post", (0.22, 0.11), (x + 0.01 * k, y + 0.015 * k, z + 0.002 + 0.002 * k), "paper:" + colour, rot=(0, 0, turn), thickness=0.0015)
+    card("hall/sideboard/post/window", (0.09, 0.035), (x + 0.03, y + 0.045, z + 0.0075), "paper:#fbfbfb", rot=(0, 0, 27), thickness=0.0005)
+    card("hall/sideboard/post/flyer", (0.15, 0.21), (x - 0.04, y - 0.03, z + 0.001), "paper:#e85a3a", rot=(0, 0, -5), thickness=0.0012)
+
+
+def keys(at):
+    """A key ring with two keys and a fob, thrown down by the door's owner."""
+    x, y, z = at
+    ring("hall/sideboard/keys", 0.014, 0.0015, (x, y, z + 0.002), "metal:#c8c8c8")
+    bit = [(0, -0.006), (0.045, -0.004), (0.05, 0.0), (0.045, 0.004), (0.04, 0.004), (0.035, 0.007), (0.03, 0.004), (0, 0.006)]
+    for turn in (20, 75):
+        a = math.radians(turn)
+        polygon_slab("hall/sideboard/keys/key", bit, 0.002, (x + 0.012 * math.cos(a), y + 0.012 * math.sin(a), z + 0.001), "metal:#d8c070", rot=(0, 0, turn))
+        cylinder("hall/sideboard/keys/bow", 0.011, 0.003, (x + 0.016 * math.cos(a), y + 0.016 * math.sin(a), z + 0.001), "metal:#d8c070")
+    box("hall/sideboard/keys/fob", (0.03, 0.02, 0.008), (x - 0.025, y - 0.012, z), "rubber:#2a6ab0", bevel=0.004, rot=(0, 0, -30))
+
+
+def charger(at):
+    """A phone charger left on the chest of drawers, its cable hanging down the back to the socket."""
+    x, y, z = at
+    box("hall/drawers/charger", (0.045, 0.045, 0.028), (x, y, z), "plastic:#f4f2ec", bevel=0.006, rot=(0, 0, 25))
+    tube("hall/drawers/charger/cable", [(x + 0.02, y + 0.01, z + 0.01), (x + 0.07, y + 0.06, z + 0.003), (x + 0.02, y + 0.14, z + 0.003), (x - 0.06, y + 0.1, z + 0.003), (x - 0.1, y + 0.16, z + 0.003), (x - 0.13, y + 0.2, z - 0.1), (x - 0.13, y + 0.22, z - 0.4)], 0.0025, "plastic:#f4f2ec")
 
 
 def scissors(x, y, z, angle):
