@@ -13,8 +13,6 @@ const shapes = shapesJson as unknown as Shapes;
  */
 const overExits: Record<string, number> = {
   'kitchen_dining.chair_left': 0.162,
-  'hall_turntable.cabinet': 0.113,
-  'hall_sideboard.lid': 0.097,
   'bedroom.bed': 0.112,
   'bedroom_bed.basket': 0.144,
   'bedroom_bed.rug': 0.115,
