@@ -1,6 +1,7 @@
 """Clothes and bags as they hang in a hall: a coat on its hook by the loop, shoulders dropping from the
 pinched neck, sleeves falling beside the body and folds fanning out from the hook; a bag hanging by its
-straps; a blanket folded over a hook. Smooth subdivided sheets like the soft kit's, in the same metres.
+straps; a blanket folded over a hook; a paper shopping bag. Smooth subdivided sheets like the soft kit's,
+in the same metres.
 
 Every hanging thing is built around its hook: local +y points out of the wall into the room, -z down,
 and `turn` (degrees about z) stands it on its wall (90 for a wall facing -x).
@@ -13,7 +14,7 @@ import bpy
 
 import materials
 from kit import _link, _mesh_from, ball, tube
-from soft import _soften, _waves
+from soft import _sheet, _soften, _waves
 
 
 def _smooth(a, b, t):
@@ -31,6 +32,13 @@ def _shell(name, columns, rows, point, at, turn, mat, thickness, levels=2):
             bm.faces.new((grid[i][j], grid[k][j], grid[k][j + 1], grid[i][j + 1]))
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
     return _soften(_link(name, _mesh_from(bm, name), at, (0, 0, turn), mat), thickness, levels)
+
+
+def _placed(hook, turn, point):
+    """A point given around a hook, in the room's coordinates."""
+    a = math.radians(turn)
+    x, y, z = point
+    return hook[0] + x * math.cos(a) - y * math.sin(a), hook[1] + x * math.sin(a) + y * math.cos(a), hook[2] + z
 
 
 def _round(angle):
@@ -128,11 +136,7 @@ class Coat:
         return x, y + lift, z
 
     def world(self, point):
-        """A local point in the room's coordinates."""
-        a = math.radians(self.turn)
-        x, y, z = point
-        hx, hy, hz = self.hook
-        return hx + x * math.cos(a) - y * math.sin(a), hy + x * math.sin(a) + y * math.cos(a), hz + z
+        return _placed(self.hook, self.turn, point)
 
     def zip(self, mat, top=0.12, bottom=0.98):
         points = [self.world(self.on_front(0.0, top + (bottom - top) * k / 16, 0.008)) for k in range(17)]
@@ -209,13 +213,7 @@ def collar(name, coat, mat, height=0.07):
         r = 0.065 + 0.015 * t
         return r * math.sin(angle) * 1.1, 0.02 - 0.05 * math.cos(angle) + 0.01 * t, -0.015 - height * t
 
-    bm = bmesh.new()
-    grid = [[bm.verts.new(point(i, j)) for j in range(rows)] for i in range(columns)]
-    for i in range(columns - 1):
-        for j in range(rows - 1):
-            bm.faces.new((grid[i][j], grid[i + 1][j], grid[i + 1][j + 1], grid[i][j + 1]))
-    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-    return _soften(_link(name, _mesh_from(bm, name), coat.hook, (0, 0, coat.turn), mat), 0.012, 2)
+    return _sheet(name, columns, rows, point, coat.hook, (0, 0, coat.turn), mat, 0.012, 2)
 
 
 def hanging_bag(name, hook, mat, width, height, drop, bulge, wall, turn=90, seed=1):
@@ -237,15 +235,11 @@ def hanging_bag(name, hook, mat, width, height, drop, bulge, wall, turn=90, seed
         return half * across, back + out + 0.004 * wobble(across * half, z), z + 0.008 * wobble(z, across)
 
     bag = _shell(name, columns, rows, point, hook, turn, mat, 0.004)
-    a = math.radians(turn)
-
-    def world(x, y, z):
-        return hook[0] + x * math.cos(a) - y * math.sin(a), hook[1] + x * math.sin(a) + y * math.cos(a), hook[2] + z
-
+    # each handle's two straps, sewn on the mouth's front and back, meet over the hook
     for side in (-1, 1):
-        for face in (-1, 1):
-            y = -wall + 0.03 + (0.02 if face > 0 else 0.0)
-            tube(name + "/strap", [world(side * width * 0.25, y, -drop + 0.01), world(side * 0.03, y * 0.5, -drop * 0.45), world(side * 0.006, 0.004, 0.012)], 0.006, mat)
+        for y in (-wall + 0.03, -wall + 0.05):
+            strap = [(side * width * 0.25, y, -drop + 0.01), (side * 0.03, y * 0.5, -drop * 0.45), (side * 0.006, 0.004, 0.012)]
+            tube(name + "/strap", [_placed(hook, turn, p) for p in strap], 0.006, mat)
     return bag
 
 
@@ -275,20 +269,13 @@ def folded_over(name, hook, width, front, back, fringe, turn=90, seed=1, thickne
         fold = folds(across, hang * 2) * 0.035 * _smooth(0.0, 0.2, hang)
         return across * width / 2 * gather, y + math.copysign(1, y or 1) * fold, z + 0.015 * folds(across * 0.5, 1) * _smooth(0.3, 0.6, hang)
 
-    bm = bmesh.new()
-    grid = [[bm.verts.new(point(i, j)) for j in range(rows)] for i in range(columns)]
-    for i in range(columns - 1):
-        for j in range(rows - 1):
-            bm.faces.new((grid[i][j], grid[i + 1][j], grid[i + 1][j + 1], grid[i][j + 1]))
-    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-    obj = _link(name, _mesh_from(bm, name), hook, (0, 0, turn), None)
+    blanket = _sheet(name, columns, rows, point, hook, (0, 0, turn), None, thickness, 2)
     # a fringe of twisted tassels along the front hem
-    a = math.radians(turn)
     for i in range(1, columns - 1):
         x, y, z = point(i, rows - 1)
-        top = (hook[0] + x * math.cos(a) - y * math.sin(a), hook[1] + x * math.sin(a) + y * math.cos(a), hook[2] + z + 0.005)
+        top = _placed(hook, turn, (x, y, z + 0.005))
         tube(name + "/fringe", [top, (top[0], top[1], top[2] - 0.045)], 0.0025, fringe)
-    return _soften(obj, thickness, 2)
+    return blanket
 
 
 def tartan(obj, base, stripes, line):
@@ -339,5 +326,4 @@ def paper_bag(name, at, size, mat, turn=0, seed=1, columns=64, rows=10):
         dent = 0.006 * crumple(s, z) * _smooth(0.0, 0.1, z)
         return x + nx * dent, y + ny * dent, z
 
-    bag = _shell(name, columns, rows, point, at, turn, mat, 0.002, 1)
-    return bag
+    return _shell(name, columns, rows, point, at, turn, mat, 0.002, 1)

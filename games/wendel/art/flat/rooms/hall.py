@@ -49,7 +49,10 @@ def coats():
     hats()
     # coats hanging from the hooks by their loops, left to right as seen from the door; the rail's outer
     # hook stays free so the puffer hangs clear of the way out past the door
-    hook = lambda k: (5.05, 6.3 + k * 0.24, 1.71)
+
+    def hook(k):
+        return (5.05, 6.3 + k * 0.24, 1.71)
+
     puffer = Coat("hall/puffer", hook(4), "fabric:#2e3a30", length=0.72, shoulders=0.44, depth=0.15, wall=0.15, quilt=0.11, seed=21)
     puffer.body()
     puffer.sleeves(0.5, 0.068)
@@ -88,8 +91,8 @@ def coats():
     # Danya's slippers waiting in front of the bench, Mira's boots kicked off by the door
     for dy, angle in ((0.0, 184), (0.12, 174)):
         shoe("hall/shoes", (4.68, 6.42 + dy, 0.0), angle, "fabric:#4a3a52", slipper=True)
-    for dy, angle in ((0.0, 100), (0.13, 115)):
-        shoe("hall/shoes", (4.5, 7.52 + dy, 0.0), angle, "rubber:#3a2418")
+    for dx, dy, angle in ((0.0, 0.0, 160), (-0.05, 0.13, 140)):
+        shoe("hall/shoes", (4.6 + dx, 7.66 + dy, 0.0), angle, "rubber:#3a2418")
 
 def hats():
     """A fur hat for winter, a bobble hat with a cat's face and a straw sun hat on the shelf."""
