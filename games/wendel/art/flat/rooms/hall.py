@@ -3,7 +3,7 @@ scissors and the earring lie, and the record-player corner at the far end."""
 import math
 
 from cameras import ray
-from garments import Coat, collar, folded_over, hanging_bag, hood, paper_bag, tartan
+from garments import Coat, collar, folded_over, hanging_bag, hood, paper_bag, shaggy_ring, tartan
 from kit import ball, box, card, cylinder, lathe, polygon_slab, ring, tube, wall
 from rooms.shell import door, room, text
 from soft import crumpled, cushion
@@ -96,8 +96,8 @@ def coats():
 
 def hats():
     """A fur hat for winter, a bobble hat with a cat's face and a straw sun hat on the shelf."""
-    lathe("hall/hats/fur", [(0.0, 0.0), (0.1, 0.0), (0.1, 0.07), (0.085, 0.12), (0.0, 0.13)], (5.05, 6.5, 2.045), "fabric:#5a4a3c")
-    crumpled("hall/hats/fur/band", 0.125, (5.05, 6.5, 2.08), "fabric:#8a7660", squash=0.42, seed=33)
+    lathe("hall/hats/fur", [(0.0, 0.0), (0.095, 0.0), (0.097, 0.1), (0.08, 0.15), (0.0, 0.16)], (5.05, 6.5, 2.045), "fabric:#4a3a30")
+    shaggy_ring("hall/hats/fur/band", 0.1, 0.035, (5.05, 6.5, 2.085), "fabric:#8a7660", seed=33)
     x, y, z = 5.05, 6.95, 2.045
     lathe("hall/hats/beanie", [(0.0, 0.0), (0.09, 0.0), (0.092, 0.08), (0.075, 0.14), (0.04, 0.17), (0.0, 0.175)], (x, y, z), "fabric:#c8a030")
     lathe("hall/hats/beanie/cuff", [(0.094, 0.0), (0.1, 0.005), (0.1, 0.045), (0.094, 0.05), (0.088, 0.025)], (x, y, z), "fabric:#b89028")
