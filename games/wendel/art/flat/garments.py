@@ -142,10 +142,6 @@ class Coat:
         points = [self.world(self.on_front(0.0, top + (bottom - top) * k / 16, 0.008)) for k in range(17)]
         tube(self.name + "/zip", points, 0.0035, mat)
 
-    def buttons(self, mat, count, top=0.28, bottom=0.8):
-        for k in range(count):
-            ball(self.name + "/button", 0.012, self.world(self.on_front(0.03, top + (bottom - top) * k / (count - 1), 0.004)), mat, scale=(1, 1, 0.5), rot=(0, 90, self.turn))
-
     def loop(self, mat):
         """The hanging loop over the hook, where the neck gathers."""
         tube(self.name + "/loop", [self.world(p) for p in [(-0.012, -0.02, -0.04), (0.0, 0.005, 0.012), (0.012, -0.02, -0.04)]], 0.004, mat)
@@ -182,7 +178,7 @@ def sleeve(name, path, radius, at, turn, mat, quilt=0.0, seed=1, columns=20, row
 
 
 def hood(name, coat, mat):
-    """A hood thrown back: a rounded cowl lying behind the neck, its rim rolled, a drawstring hanging."""
+    """A hood thrown back: a rounded cowl lying behind the neck, its drawstring hanging in front."""
     columns, rows = 28, 12
 
     def point(i, j):
