@@ -12,8 +12,6 @@ const shapes = shapesJson as unknown as Shapes;
  * it must not grow past (the sideboard's overlay patches are cut to its present camera).
  */
 const overExits: Record<string, number> = {
-  'hall_turntable.cabinet': 0.113,
-  'hall_sideboard.lid': 0.097,
   'bedroom.bed': 0.112,
   'bedroom_bed.rug': 0.084,
 };

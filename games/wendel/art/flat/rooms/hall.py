@@ -3,8 +3,10 @@ scissors and the earring lie, and the record-player corner at the far end."""
 import math
 
 from cameras import ray
+from garments import Coat, collar, folded_over, hanging_bag, hood, paper_bag, shaggy_ring, tartan
 from kit import ball, box, card, cylinder, lathe, polygon_slab, ring, tube, wall
 from rooms.shell import door, room, text
+from soft import crumpled, cushion
 
 WALNUT = "wood:#6a4428"
 OAK = "wood:#b08050"
@@ -44,40 +46,102 @@ def coats():
     for k in range(6):
         tube("hall/coat_rail/hook", [(5.13, 6.3 + k * 0.24, 1.72), (5.05, 6.3 + k * 0.24, 1.7), (5.03, 6.3 + k * 0.24, 1.76)], 0.008, "metal:#3a3a3a")
     box("hall/hats", (0.3, 1.5, 0.025), (5.05, 6.9, 2.02), wood, bevel=0.006)
-    ball("hall/hats/cap", 0.1, (5.05, 6.5, 2.05), "fabric:#2a4a6a", scale=(1.2, 1, 0.6))
-    ball("hall/hats/beanie", 0.09, (5.05, 6.95, 2.05), "fabric:#c8a030", scale=(1, 1, 1))
-    lathe("hall/hats/sunhat", [(0.0, 0), (0.2, 0), (0.2, 0.01), (0.09, 0.02), (0.08, 0.1), (0.0, 0.11)], (5.05, 7.35, 2.045), "fabric:#d8c090")
-    # coats hanging from the hooks, left to right as seen from the door; the rail's outer hook stays
-    # free so the puffer hangs clear of the way out past the door
-    puffer = "fabric:#2e3a30"
-    box("hall/puffer", (0.22, 0.46, 0.75), (5.0, 7.25, 0.95), puffer, bevel=0.1)
-    for k in range(4):
-        box("hall/puffer/quilt", (0.23, 0.48, 0.03), (5.0, 7.25, 1.05 + k * 0.16), "fabric:#263026", bevel=0.014)
-    box("hall/blue_jacket", (0.16, 0.42, 0.7), (5.04, 6.82, 0.98), "fabric:#2a4a8a", bevel=0.05)
-    box("hall/plaid", (0.08, 0.5, 0.08), (5.02, 6.58, 1.6), "fabric:#a83a2a", bevel=0.03)
-    for k in range(3):
-        box("hall/plaid/end", (0.05, 0.1 + 0.05 * k, 0.6), (5.02, 6.41 + 0.14 * k, 1.0), "fabric:#a83a2a" if k != 1 else "fabric:#2a5a3a", bevel=0.02)
-    box("hall/tote", (0.06, 0.32, 0.38), (5.07, 6.3, 1.2), "fabric:#e6dcc4", bevel=0.015)
-    tube("hall/tote/strap", [(5.08, 6.17, 1.58), (5.06, 6.25, 1.72), (5.08, 6.35, 1.58)], 0.01, "fabric:#e6dcc4")
-    card("hall/tote/letter", (0.16, 0.14), (5.03, 6.33, 1.6), "paper:#fbfbfb", rot=(90, 0, 100))
+    hats()
+    # coats hanging from the hooks by their loops, left to right as seen from the door; the rail's outer
+    # hook stays free so the puffer hangs clear of the way out past the door
+
+    def hook(k):
+        return (5.05, 6.3 + k * 0.24, 1.71)
+
+    puffer = Coat("hall/puffer", hook(4), "fabric:#2e3a30", length=0.72, shoulders=0.44, depth=0.15, wall=0.15, quilt=0.11, seed=21)
+    puffer.body()
+    puffer.sleeves(0.5, 0.068)
+    collar("hall/puffer/collar", puffer, "fabric:#2e3a30")
+    puffer.zip("metal:#1a1e1a", top=0.1)
+    puffer.loop("fabric:#1a1e1a")
+    jacket = Coat("hall/blue_jacket", hook(2), "fabric:#2a4a8a", length=0.62, shoulders=0.36, depth=0.085, wall=0.15, seed=22)
+    jacket.body()
+    jacket.sleeves(0.42, 0.05)
+    hood("hall/blue_jacket/hood", jacket, "fabric:#2a4a8a")
+    jacket.zip("plastic:#e8e4dc")
+    jacket.loop("fabric:#1a2a4a")
+    tartan(folded_over("hall/plaid", hook(1), 0.32, front=0.62, back=0.4, fringe="fabric:#a83a2a", seed=23), "#a83a2a", ("#2a5a3a", "#1a2a48"), "#d8b050")
+    hanging_bag("hall/tote", hook(0), "fabric:#e6dcc4", width=0.32, height=0.36, drop=0.14, bulge=0.07, wall=0.15, seed=24)
+    card("hall/tote/letter", (0.16, 0.14), (5.125, 6.33, 1.635), "paper:#fbfbfb", rot=(90, 0, 100))
     # the small bag waits on the bench, its strap slack beside it
-    box("hall/crossbody", (0.06, 0.2, 0.16), (5.02, 6.98, 0.47), "rubber:#6a3a22", bevel=0.02, rot=(0, 0, -15))
+    cushion("hall/crossbody", (0.2, 0.16, 0.06), (4.99, 6.98, 0.55), "rubber:#6a3a22", puff=0.35, seed=25, rot=(90, 0, 75))
+    cushion("hall/crossbody/flap", (0.205, 0.1, 0.012), (4.978, 6.975, 0.585), "rubber:#5a2e1a", puff=0.3, seed=26, rot=(90, 0, 75))
+    box("hall/crossbody/clasp", (0.012, 0.03, 0.02), (4.975, 6.98, 0.535), "metal:#c8a86a", bevel=0.004, rot=(0, 0, -15))
     tube("hall/crossbody/strap", [(5.04, 6.9, 0.6), (5.0, 6.84, 0.48), (4.94, 6.95, 0.48), (5.0, 7.08, 0.6)], 0.006, "rubber:#4a2a18")
     # bench with the backpack and bags below
     box("hall/bench", (0.4, 1.4, 0.05), (5.0, 6.9, 0.42), "wood:#b88a58", bevel=0.01)
     for y in (6.25, 7.55):
         box("hall/bench/leg", (0.36, 0.05, 0.42), (5.0, y, 0), "wood:#9a7048", bevel=0.006)
-    box("hall/backpack", (0.22, 0.32, 0.42), (4.98, 6.55, 0.47), "fabric:#c8402a", bevel=0.06)
-    box("hall/backpack/pocket", (0.06, 0.24, 0.18), (4.86, 6.55, 0.52), "fabric:#a83220", bevel=0.03)
-    box("hall/backpack/lock", (0.02, 0.05, 0.04), (4.825, 6.55, 0.72), "metal:#d0b040", bevel=0.006)
-    for k, colour in enumerate(["#c8b494", "#3a3a3a"]):
-        box("hall/bags", (0.18, 0.3, 0.3 - 0.05 * k), (4.98 - 0.06 * k, 7.1 + 0.28 * k, 0.0), "paper:" + colour if k == 0 else "fabric:" + colour, bevel=0.02, rot=(0, 0, 10 * k))
+    backpack()
+    # the paper bag holds the plastic ones, the cloth bag beside it the rest of the dynasty
+    paper_bag("hall/bags", (4.98, 7.12, 0.0), (0.3, 0.17, 0.3), "paper:#c8b494", turn=-80, seed=28)
+    for k, colour in enumerate(["#f2f0ea", "#3a7ab0", "#e8e4d8"]):
+        crumpled("hall/bags/plastic", 0.07 - 0.01 * k, (4.98 + 0.03 * k, 7.06 + 0.05 * k, 0.3 + 0.01 * k), "plastic:" + colour, squash=0.8, seed=29 + k)
+    crumpled("hall/bags/cloth", 0.14, (4.95, 7.42, 0.08), "fabric:#3a3a3a", squash=0.55, seed=32)
+    tube("hall/bags/cloth/handle", [(4.93, 7.36, 0.13), (4.88, 7.42, 0.2), (4.93, 7.5, 0.13)], 0.007, "fabric:#3a3a3a")
     # the umbrella leans on the bench's front edge, where the coats leave it in view
     tube("hall/umbrella", [(4.66, 7.34, 0.02), (4.745, 7.35, 0.42), (4.86, 7.36, 0.86)], 0.032, "fabric:#1a2a4a")
     cylinder("hall/umbrella/tip", 0.006, 0.03, (4.66, 7.34, 0.0), "metal:#9a9a9a")
     tube("hall/umbrella/crook", [(4.86, 7.36, 0.86), (4.87, 7.36, 0.96), (4.85, 7.3, 0.99), (4.82, 7.27, 0.95)], 0.011, "wood:#5a3a20")
-    box("hall/shoes", (0.26, 0.1, 0.08), (4.95, 7.3, 0.0), "rubber:#3a2a22", bevel=0.03, rot=(0, 0, 80))
-    box("hall/shoes", (0.26, 0.1, 0.08), (4.85, 7.42, 0.0), "rubber:#e0e0e0", bevel=0.03, rot=(0, 0, 70))
+    # Danya's slippers waiting in front of the bench, Mira's boots kicked off by the door
+    for dy, angle in ((0.0, 184), (0.12, 174)):
+        shoe("hall/shoes", (4.68, 6.42 + dy, 0.0), angle, "fabric:#4a3a52", slipper=True)
+    for dx, dy, angle in ((0.0, 0.0, 160), (-0.05, 0.13, 140)):
+        shoe("hall/shoes", (4.6 + dx, 7.66 + dy, 0.0), angle, "rubber:#3a2418")
+
+def hats():
+    """A fur hat for winter, a bobble hat with a cat's face and a straw sun hat on the shelf."""
+    lathe("hall/hats/fur", [(0.0, 0.0), (0.095, 0.0), (0.097, 0.1), (0.08, 0.15), (0.0, 0.16)], (5.05, 6.5, 2.045), "fabric:#4a3a30")
+    shaggy_ring("hall/hats/fur/band", 0.1, 0.035, (5.05, 6.5, 2.085), "fabric:#8a7660", seed=33)
+    x, y, z = 5.05, 6.95, 2.045
+    lathe("hall/hats/beanie", [(0.0, 0.0), (0.09, 0.0), (0.092, 0.08), (0.075, 0.14), (0.04, 0.17), (0.0, 0.175)], (x, y, z), "fabric:#c8a030")
+    lathe("hall/hats/beanie/cuff", [(0.094, 0.0), (0.1, 0.005), (0.1, 0.045), (0.094, 0.05), (0.088, 0.025)], (x, y, z), "fabric:#b89028")
+    crumpled("hall/hats/beanie/bobble", 0.035, (x, y, z + 0.18), "fabric:#f0e8d8", squash=0.9, seed=34)
+    for side in (-1, 1):
+        cylinder("hall/hats/beanie/ear", 0.035, 0.05, (x, y + side * 0.06, z + 0.13), "fabric:#c8a030", top=0.004, rot=(side * 25, 0, 0))
+        ball("hall/hats/beanie/eye", 0.009, (x - 0.098, y + side * 0.03, z + 0.085), "plastic:#2a2a2a")
+    ball("hall/hats/beanie/nose", 0.007, (x - 0.101, y, z + 0.065), "plastic:#e87a8a")
+    # the straw hat's wide brim waves where it has been sat on
+    brim = lathe("hall/hats/sunhat", [(0.0, 0), (0.2, 0), (0.2, 0.01), (0.09, 0.02), (0.08, 0.1), (0.0, 0.11)], (5.05, 7.35, 2.045), "fabric:#d8c090", segments=48)
+    for vert in brim.data.vertices:
+        r = math.hypot(vert.co.x, vert.co.y)
+        if r > 0.12:
+            vert.co.z += 0.018 * (r - 0.12) / 0.08 * math.sin(3 * math.atan2(vert.co.y, vert.co.x))
+    cylinder("hall/hats/sunhat/ribbon", 0.086, 0.025, (5.05, 7.35, 2.065), "fabric:#3a5a8a", segments=32)
+
+
+def backpack():
+    """Danya's backpack standing on the bench, its front pocket shut with the little three-wheel lock."""
+    cushion("hall/backpack", (0.42, 0.32, 0.2), (4.87, 6.55, 0.68), "fabric:#c8402a", puff=0.4, seed=27, rot=(0, 90, 0))
+    cushion("hall/backpack/pocket", (0.2, 0.25, 0.06), (4.83, 6.55, 0.6), "fabric:#a83220", puff=0.5, seed=35, rot=(0, 90, 0))
+    tube("hall/backpack/zip", [(4.83, 6.44, 0.67), (4.82, 6.55, 0.695), (4.83, 6.66, 0.67)], 0.004, "plastic:#2a2a2a")
+    box("hall/backpack/lock", (0.02, 0.05, 0.04), (4.81, 6.56, 0.66), "metal:#d0b040", bevel=0.006)
+    tube("hall/backpack/handle", [(4.96, 6.5, 0.88), (4.955, 6.55, 0.95), (4.96, 6.6, 0.88)], 0.009, "fabric:#2a2a2a")
+    for side in (-1, 1):
+        tube("hall/backpack/strap", [(5.05, 6.55 + side * 0.09, 0.86), (5.1, 6.55 + side * 0.13, 0.66), (5.07, 6.55 + side * 0.15, 0.5)], 0.012, "fabric:#2a2a2a")
+
+
+def shoe(name, at, angle, mat, slipper=False):
+    """One shoe on the floor, toe pointing along `angle` degrees: a sole with the upper on it, a slipper's
+    open at the heel, a boot's with its shaft."""
+    x, y, _ = at
+    a = math.radians(angle)
+
+    def along(u, lift):
+        return (x + u * math.cos(a), y + u * math.sin(a), lift)
+
+    sole = [(-0.13, -0.03), (-0.1, -0.04), (0.06, -0.045), (0.12, -0.03), (0.13, 0.0), (0.12, 0.03), (0.06, 0.045), (-0.1, 0.04), (-0.13, 0.03)]
+    polygon_slab(name + "/sole", sole, 0.02, at, "rubber:#2a2622" if not slipper else "rubber:#8a7a68", rot=(0, 0, angle))
+    if slipper:
+        ball(name, 0.1, along(0.035, 0.015), mat, scale=(0.95, 0.46, 0.42), rot=(0, 0, angle))
+        return
+    ball(name, 0.09, along(0.03, 0.02), mat, scale=(1.35, 0.5, 0.45), rot=(0, 0, angle))
+    cylinder(name + "/shaft", 0.045, 0.16, along(-0.07, 0.02), mat, top=0.05, rot=(0, -6, angle))
 
 
 def corridor():
@@ -94,6 +158,7 @@ def corridor():
         ball("hall/vase/bloom", 0.04, (3.57, 10.12 + 0.08 * k, 1.57), "plastic:#e8c040")
     box("hall/mirror", (0.03, 0.6, 0.8), (3.32, 10.45, 1.15), "wood:#c8a050", bevel=0.01)
     box("hall/mirror/glass", (0.005, 0.5, 0.7), (3.337, 10.45, 1.2), "metal:#e0e8ec", bevel=0.0)
+    charger((3.63, 10.6, 0.85))
     ball("hall/ceiling_hook", 0.01, (4.25, 9.0, 2.58), "metal:#444444")
 
 
@@ -216,7 +281,7 @@ def sideboard():
     cylinder("hall/thread/cap", 0.02, 0.004, (x, y, z), "wood:#c8a070")
     x, y, z = put(0.97, 0.8)
     box("hall/punch", (0.12, 0.07, 0.05), (x, y, z), "metal:#4a4a52", bevel=0.01)
-    x, y, z = put(0.72, 0.9)
+    x, y, z = put(0.74, 0.85)
     box("hall/lid", (0.07, 0.07, 0.01), (x, y, z), "plastic:#e84a6a", bevel=0.004, rot=(0, 0, 20))
     x, y, z = put(0.88, 0.9)
     box("hall/bb", (0.025, 0.08, 0.02), (x, y, z), "plastic:#f4d8c8", bevel=0.008, rot=(0, 0, 15))
@@ -227,9 +292,40 @@ def sideboard():
     edge = on_top(0.98, 1.02)
     c = (edge.x, edge.y, TOP_Z + 0.005)
     tube("hall/cables", [a, b, c, (c[0] - 0.1, c[1], c[2] - 0.3)], 0.004, "plastic:#1a1a1a")
+    # dropped on the way in, at the ends of the top the sideboard photo leaves out
+    post((4.97, 9.43, TOP_Z))
+    keys((4.86, 10.38, TOP_Z))
     card("hall/sideboard/poster", (0.7, 0.5), (5.185, 9.9, 1.3), "paper:#d8c8a8", rot=(90, 0, 90))
     for k, colour in enumerate(["#c84a3a", "#e8a030", "#3a6a8a"]):
         card("hall/sideboard/poster/stripe", (0.6, 0.06), (5.18, 9.9, 1.17 + 0.1 * k), "paper:" + colour, rot=(90, 0, 90))
+
+
+def post(at):
+    """Today's post, fanned where it was dropped: three envelopes and a folded flyer."""
+    x, y, z = at
+    for k, (colour, turn) in enumerate([("#f4f0e6", 8), ("#e8d8b8", -14), ("#dce6f0", 27)]):
+        card("hall/sideboard/post", (0.22, 0.11), (x + 0.01 * k, y + 0.015 * k, z + 0.002 + 0.002 * k), "paper:" + colour, rot=(0, 0, turn), thickness=0.0015)
+    card("hall/sideboard/post/window", (0.09, 0.035), (x + 0.03, y + 0.045, z + 0.0075), "paper:#fbfbfb", rot=(0, 0, 27), thickness=0.0005)
+    card("hall/sideboard/post/flyer", (0.15, 0.21), (x - 0.04, y - 0.03, z + 0.001), "paper:#e85a3a", rot=(0, 0, -5), thickness=0.0012)
+
+
+def keys(at):
+    """A key ring with two keys and a fob, thrown down by the door's owner."""
+    x, y, z = at
+    ring("hall/sideboard/keys", 0.014, 0.0015, (x, y, z + 0.002), "metal:#c8c8c8")
+    bit = [(0, -0.006), (0.045, -0.004), (0.05, 0.0), (0.045, 0.004), (0.04, 0.004), (0.035, 0.007), (0.03, 0.004), (0, 0.006)]
+    for turn in (20, 75):
+        a = math.radians(turn)
+        polygon_slab("hall/sideboard/keys/key", bit, 0.002, (x + 0.012 * math.cos(a), y + 0.012 * math.sin(a), z + 0.001), "metal:#d8c070", rot=(0, 0, turn))
+        cylinder("hall/sideboard/keys/bow", 0.011, 0.003, (x + 0.016 * math.cos(a), y + 0.016 * math.sin(a), z + 0.001), "metal:#d8c070")
+    box("hall/sideboard/keys/fob", (0.03, 0.02, 0.008), (x - 0.025, y - 0.012, z), "rubber:#2a6ab0", bevel=0.004, rot=(0, 0, -30))
+
+
+def charger(at):
+    """A phone charger left on the chest of drawers, its cable hanging down the back to the socket."""
+    x, y, z = at
+    box("hall/drawers/charger", (0.045, 0.045, 0.028), (x, y, z), "plastic:#f4f2ec", bevel=0.006, rot=(0, 0, 25))
+    tube("hall/drawers/charger/cable", [(x + 0.02, y + 0.01, z + 0.01), (x + 0.07, y + 0.06, z + 0.003), (x + 0.02, y + 0.14, z + 0.003), (x - 0.06, y + 0.1, z + 0.003), (x - 0.1, y + 0.16, z + 0.003), (x - 0.13, y + 0.2, z - 0.1), (x - 0.13, y + 0.22, z - 0.4)], 0.0025, "plastic:#f4f2ec")
 
 
 def scissors(x, y, z, angle):
