@@ -10,8 +10,8 @@ def rounded(obj, segments=3):
 
 
 def sofa(x0, x1, y, fabric):
-    """A three-seater against the wall at y, between x0 and x1, facing -y: frame, back, arms and two
-    seat cushions that sag where someone slept."""
+    """A three-seater against the wall at y, between x0 and x1, facing -y: frame, back, arms, and seat
+    and back cushions that sag each a little differently."""
     width = x1 - x0
     rounded(box("living/sofa", (width, 0.9, 0.22), ((x0 + x1) / 2, y - 0.45, 0.12), fabric, bevel=0.05))
     rounded(box("living/sofa/back", (width, 0.22, 0.52), ((x0 + x1) / 2, y - 0.11, 0.34), fabric, bevel=0.08), 4)
@@ -20,7 +20,6 @@ def sofa(x0, x1, y, fabric):
     seat = (width - 0.4) / 2
     for k in range(2):
         cx = x0 + 0.2 + (k + 0.5) * seat
-        # the left seat, where the investigator woke, is pressed flatter
         cushion("living/sofa/seat", (seat - 0.02, 0.68, 0.17), (cx, y - 0.56, 0.33), fabric, puff=0.45 if k == 0 else 0.3, seed=3 + k)
     for k in range(2):
         cx = x0 + 0.2 + (k + 0.5) * seat
@@ -34,11 +33,11 @@ def pillows(x0, x1, y):
 
 
 def blanket(x1, y):
-    """A knitted blanket pushed off the right seat: spread on the cushion, falling over its front edge,
-    the rest bunched against the arm."""
+    """A knitted blanket pushed aside on waking: over the right arm and down its front, the rest bunched
+    on the seat against it."""
     wool = "fabric:#b8a48c"
-    drape("living/sofa/throw", (0.62, 0.5), (x1 - 0.55, y - 0.62, 0.52), wool, 0.3, hang=(False, False, True, False), thickness=0.02, wrinkle=0.02, seed=5, rot=(0, 0, -4))
-    crumpled("living/sofa/throw", 0.16, (x1 - 0.3, y - 0.45, 0.56), wool, squash=0.6, seed=6)
+    drape("living/sofa/throw", (0.22, 0.5), (x1 - 0.1, y - 0.6, 0.645), wool, 0.4, hang=(True, True, True, False), thickness=0.02, wrinkle=0.015, seed=5)
+    crumpled("living/sofa/throw", 0.18, (x1 - 0.38, y - 0.72, 0.5), wool, squash=0.55, seed=6)
 
 
 def rug(size, at):

@@ -8,7 +8,7 @@ import living_soft
 from cameras import ray
 from kit import ball, box, card, cylinder, lathe, polygon_slab, ring, tube, wall
 from rooms.shell import door, room, text, window
-from soft import crumpled
+from soft import crumpled, drape
 
 OAK = "wood:#9a6a40"
 WALNUT = "wood:#5e3c22"
@@ -55,11 +55,12 @@ def sofa():
 
 
 def jeans(at):
+    """Thrown over the left arm: the seat over the top, the legs down its front to the floor."""
     denim = "fabric:#34507a"
     x, y = at
-    box("living/jeans", (0.4, 0.34, 0.05), (x + 0.14, y + 0.02, 0.42), denim, bevel=0.02, rot=(0, 0, 15))
-    tube("living/jeans/leg", [(x - 0.02, y - 0.08, 0.47), (x - 0.12, y - 0.2, 0.55), (x - 0.16, y - 0.33, 0.38), (x - 0.15, y - 0.38, 0.08)], 0.07, denim)
-    tube("living/jeans/leg", [(x + 0.08, y - 0.1, 0.47), (x + 0.02, y - 0.3, 0.42), (x + 0.08, y - 0.42, 0.06), (x + 0.22, y - 0.5, 0.03)], 0.07, denim)
+    drape("living/jeans", (0.22, 0.36), (x - 0.12, y + 0.02, 0.645), denim, 0.1, hang=(True, True, False, False), thickness=0.02, wrinkle=0.01, seed=4)
+    tube("living/jeans/leg", [(x - 0.06, y - 0.14, 0.64), (x - 0.09, y - 0.24, 0.6), (x - 0.12, y - 0.33, 0.38), (x - 0.15, y - 0.38, 0.08)], 0.065, denim)
+    tube("living/jeans/leg", [(x - 0.16, y - 0.14, 0.64), (x - 0.17, y - 0.26, 0.52), (x - 0.1, y - 0.42, 0.06), (x + 0.04, y - 0.5, 0.03)], 0.065, denim)
 
 
 def stool(name, at, scale, rot=0, base=0.0):
@@ -118,7 +119,7 @@ def cabinet():
         tube("living/cabinet/twig", [(4.36, 5.25, 0.9), (4.36 + 0.05 * (k - 1), 5.25 + 0.03 * k, 1.1), (4.36 + 0.1 * (k - 1), 5.22, 1.25)], 0.004, "wood:#4a3020")
 
 
-# a 55-inch set: the screen's height fixes how far from the camera it must stand to fill the quad
+# a 50-inch set: the screen's height fixes how far from the camera it must stand to fill the quad
 SCREEN_HEIGHT = 0.68
 # the overlay's quad in the living-room photo; its top and bottom edges meet at the vanishing point
 TV_QUAD = [(0.797, 0.33), (1.36, 0.216), (1.36, 0.546), (0.797, 0.524)]
@@ -151,37 +152,39 @@ def television(views):
     def at(forward, up=0.0, side=0.0):
         return centre + facing * forward + Vector((0, 0, up)) + along * side
 
-    box("living/tv", (width, 0.012, SCREEN_HEIGHT), at(0.0), "ceramic:#050607", bevel=0.0, rot=(0, 0, yaw), origin="centre")
+    box("living/tv", (width, 0.012, SCREEN_HEIGHT), at(0.0), "metal:#16181b", bevel=0.0, rot=(0, 0, yaw), origin="centre")
     box("living/tv/bezel", (width + 0.024, 0.02, SCREEN_HEIGHT + 0.024), at(-0.006), "plastic:#141416", bevel=0.004, rot=(0, 0, yaw), origin="centre")
     box("living/tv/back", (width - 0.3, 0.05, SCREEN_HEIGHT - 0.2), at(-0.045, -0.04), "plastic:#1c1c1f", bevel=0.02, rot=(0, 0, yaw), origin="centre")
     # the evening window, faintly mirrored in the dark glass
     half_w, half_h = width / 2, SCREEN_HEIGHT / 2
     band = [(-0.16 * half_w, -half_h), (0.06 * half_w, -half_h), (0.5 * half_w, half_h), (0.28 * half_w, half_h)]
     # the slab is extruded into the screen, so it starts just in front of the glass
-    polygon_slab("living/tv/glare", band, 0.001, at(0.0075), "glass:#262b31", rot=(90 * front, 0, yaw))
-    # a floor stand: a column behind the set down to a round, heavy foot
-    foot = Vector((centre.x, centre.y, 0)) - facing * 0.1
-    cylinder("living/tv/stand", 0.028, centre.z, foot, "metal:#2b2b2e")
-    cylinder("living/tv/stand/foot", 0.24, 0.02, foot, "metal:#2b2b2e", segments=40, bevel=0.006)
-    box("living/tv/stand/mount", (0.3, 0.09, 0.12), at(-0.08), "metal:#2b2b2e", bevel=0.01, rot=(0, 0, yaw), origin="centre")
-    tv_cables(foot, at(-0.09, -0.1), facing)
+    polygon_slab("living/tv/glare", band, 0.001, at(0.0075), "glass:#1d2126", rot=(90 * front, 0, yaw))
+    # a floor stand: a post behind each end of the set, on a foot that reaches out under the screen
+    for side in (-1, 1):
+        post = at(-0.1, 0.0, side * (width / 2 - 0.2))
+        base = Vector((post.x, post.y, 0))
+        cylinder("living/tv/stand", 0.022, centre.z + 0.1, base, "metal:#2b2b2e")
+        box("living/tv/stand/foot", (0.06, 0.5, 0.025), base + facing * 0.1, "metal:#2b2b2e", bevel=0.008, rot=(0, 0, yaw))
+        box("living/tv/stand/mount", (0.06, 0.06, 0.3), post, "metal:#2b2b2e", bevel=0.008, rot=(0, 0, yaw), origin="centre")
+    box("living/tv/stand/bar", (width - 0.36, 0.04, 0.05), at(-0.1, -0.2), "metal:#2b2b2e", bevel=0.008, rot=(0, 0, yaw), origin="centre")
+    tv_cables(at(-0.12, -0.25, width / 2 - 0.2), facing, along)
 
 
 # a power strip on the floor at the sideboard's end: the set and the phone charger are plugged in here
 POWER_STRIP = (4.32, 4.02)
 
 
-def tv_cables(foot, plug, facing):
-    """Power and aerial leads from the set's back down the stand and over the floor to the sideboard."""
-    target = Vector((POWER_STRIP[0] - 0.1, POWER_STRIP[1], 0.0))
+def tv_cables(top, facing, along):
+    """Power and aerial leads from the set's back down the visible post and over the floor to the
+    power strip at the sideboard."""
+    strip = Vector((POWER_STRIP[0] - 0.16, POWER_STRIP[1], 0.0))
     for k, colour in enumerate(("rubber:#161616", "rubber:#2a2a2a")):
-        lift = 0.006 + 0.004 * k
-        side = Vector((0.02 * (k - 0.5), 0.015 * (k - 0.5), 0))
-        ground = foot - facing * 0.045 + side
-        mid = ground.lerp(target, 0.5) + Vector((0.05 * k, -0.08, 0))
-        points = [plug + side, Vector((ground.x, ground.y, plug.z - 0.25)), Vector((ground.x, ground.y, 0.15)),
-                  Vector((ground.x, ground.y, lift + 0.03)), ground.lerp(mid, 0.4) + Vector((0, 0, lift)), mid + Vector((0, 0, lift)),
-                  target + side + Vector((-0.06, 0, lift)), target + side + Vector((0, 0, 0.02))]
+        side = along * (0.012 * (2 * k - 1))
+        ground = Vector((top.x, top.y, 0)) + side
+        mid = ground.lerp(strip, 0.5) - facing * 0.1 + Vector((0, 0, 0.006))
+        points = [top + side, ground + Vector((0, 0, top.z * 0.5)), ground + Vector((0, 0, 0.05)),
+                  ground.lerp(mid, 0.3) + Vector((0, 0, 0.006)), mid, strip + side + Vector((-0.08, 0, 0.006)), strip + side + Vector((0, 0, 0.02))]
         tube("living/cables/tv", [tuple(p) for p in points], 0.0045, colour)
 
 
@@ -231,4 +234,6 @@ def lived_in():
         a = math.radians(turn)
         living_soft.rounded(box("living/slippers", (0.1, 0.27, 0.02), (px, py, 0.018), "rubber:#4a4038", bevel=0.009, rot=(0, 0, turn - 90)), 3)
         ball("living/slippers/upper", 0.065, (px + 0.05 * math.cos(a), py + 0.05 * math.sin(a), 0.035), "fabric:#7d756c", scale=(1.5, 0.85, 0.55), rot=(0, 0, turn))
-    crumpled("living/throw", 0.2, (1.02, 2.62, 0.05), "fabric:#5d7d8c", squash=0.35, seed=14, rot=(0, 0, 30))
+    # a throw dragged off the sofa to the rug, spread out at one end and bunched at the other
+    drape("living/throw", (0.62, 0.46), (1.32, 2.82, 0.03), "fabric:#5d7d8c", 0.0, hang=(False, False, False, False), thickness=0.012, wrinkle=0.035, seed=14, rot=(0, 0, 30))
+    crumpled("living/throw", 0.11, (1.57, 2.98, 0.03), "fabric:#5d7d8c", squash=0.6, seed=15)
