@@ -29,7 +29,8 @@ def sofa(x0, x1, y, fabric):
 def pillows(x0, x1, y):
     """The cushion the blister hides in, leaning where a head lay, and its plainer twin."""
     cushion("living/cushion", (0.46, 0.44, 0.17), (x0 + 0.5, y - 0.47, 0.69), "fabric:#c98a3c", puff=0.55, seed=11, rot=(62, 0, 10))
-    cushion("living/sofa/cushion_b", (0.42, 0.42, 0.15), (x1 - 0.48, y - 0.47, 0.68), "fabric:#8c9a6a", puff=0.5, seed=12, rot=(68, 0, -8))
+    # the twin sits beside it, clear of the right-hand seat where the wake-up film opens its eyes
+    cushion("living/sofa/cushion_b", (0.42, 0.42, 0.15), (x0 + 0.96, y - 0.45, 0.68), "fabric:#8c9a6a", puff=0.5, seed=12, rot=(66, 0, -6))
 
 
 def blanket(x1, y):
@@ -37,7 +38,7 @@ def blanket(x1, y):
     on the seat against it."""
     wool = "fabric:#b8a48c"
     drape("living/sofa/throw", (0.22, 0.5), (x1 - 0.1, y - 0.6, 0.645), wool, 0.4, hang=(True, True, True, False), thickness=0.02, wrinkle=0.015, seed=5)
-    crumpled("living/sofa/throw", 0.18, (x1 - 0.38, y - 0.72, 0.5), wool, squash=0.55, seed=6)
+    crumpled("living/sofa/throw", 0.18, (x1 - 0.3, y - 0.76, 0.5), wool, squash=0.55, seed=6)
 
 
 def rug(size, at):
