@@ -8,16 +8,18 @@ import { headlessArt } from '../../src/testing/headlessArt';
 
 const model = readFileSync(join(import.meta.dirname, 'rooms/living.py'), 'utf8');
 
+type Pair = [number, number];
+
 /** The (x, y) pairs of a constant in the room's model. */
-function pairs(name: string): [number, number][] {
+function pairs(name: string): Pair[] {
   const line = new RegExp(`^${name} = (.+)$`, 'm').exec(model);
   if (!line) throw new Error(`rooms/living.py has no ${name}`);
-  return [...line[1]!.matchAll(/\((-?[\d.]+), (-?[\d.]+)\)/g)].map((m) => [Number(m[1]), Number(m[2])]);
+  return [...line[1]!.matchAll(/\((-?[\d.]+), (-?[\d.]+)\)/g)].map((m): Pair => [Number(m[1]), Number(m[2])]);
 }
 
 /** How far p lies from the line through a and b, in photo fractions. */
-function offLine([ax, ay]: number[], [bx, by]: number[], [px, py]: number[]): number {
-  return Math.abs((bx! - ax!) * (py! - ay!) - (by! - ay!) * (px! - ax!)) / Math.hypot(bx! - ax!, by! - ay!);
+function offLine([ax, ay]: Pair, [bx, by]: Pair, [px, py]: Pair): number {
+  return Math.abs((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / Math.hypot(bx - ax, by - ay);
 }
 
 describe('the television in the living-room model', () => {
@@ -30,9 +32,9 @@ describe('the television in the living-room model', () => {
   });
 
   it('is turned towards the point where the quad’s top and bottom edges meet', () => {
-    const [topLeft, topRight, bottomRight, bottomLeft] = pairs('TV_QUAD') as [number, number][];
-    const [vanishing] = pairs('TV_VANISHING');
-    expect(offLine(topLeft, topRight, vanishing!)).toBeLessThan(0.001);
-    expect(offLine(bottomLeft, bottomRight, vanishing!)).toBeLessThan(0.001);
+    const [topLeft, topRight, bottomRight, bottomLeft] = pairs('TV_QUAD') as [Pair, Pair, Pair, Pair];
+    const [vanishing] = pairs('TV_VANISHING') as [Pair];
+    expect(offLine(topLeft, topRight, vanishing)).toBeLessThan(0.001);
+    expect(offLine(bottomLeft, bottomRight, vanishing)).toBeLessThan(0.001);
   });
 });
