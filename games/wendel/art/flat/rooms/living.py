@@ -8,7 +8,7 @@ import living_soft
 from cameras import ray
 from kit import ball, box, card, cylinder, lathe, polygon_slab, ring, tube, wall
 from rooms.shell import door, room, text, window
-from soft import crumpled, drape
+from soft import drape
 
 OAK = "wood:#9a6a40"
 WALNUT = "wood:#5e3c22"
@@ -235,5 +235,6 @@ def lived_in():
         living_soft.rounded(box("living/slippers", (0.1, 0.27, 0.02), (px, py, 0.018), "rubber:#4a4038", bevel=0.009, rot=(0, 0, turn - 90)), 3)
         ball("living/slippers/upper", 0.065, (px + 0.05 * math.cos(a), py + 0.05 * math.sin(a), 0.035), "fabric:#7d756c", scale=(1.5, 0.85, 0.55), rot=(0, 0, turn))
     # a throw dragged off the sofa to the rug, spread out at one end and bunched at the other
-    drape("living/throw", (0.46, 0.34), (1.2, 3.0, 0.03), "fabric:#5d7d8c", 0.0, hang=(False, False, False, False), thickness=0.012, wrinkle=0.05, seed=14, rot=(0, 0, 30))
-    crumpled("living/throw", 0.1, (1.39, 3.13, 0.03), "fabric:#5d7d8c", squash=0.7, seed=15)
+    knit = "fabric:#3f5f6b"
+    drape("living/throw", (0.22, 0.14), (1.08, 2.78, 0.1), knit, 0.09, hang=(True, True, True, True), thickness=0.012, wrinkle=0.02, seed=14, rot=(0, 0, 25), step=0.02)
+    drape("living/throw", (0.34, 0.26), (1.3, 2.68, 0.025), knit, 0.0, hang=(False, False, False, False), thickness=0.012, wrinkle=0.03, seed=15, rot=(0, 0, -10), step=0.02)
