@@ -13,7 +13,7 @@ import bmesh
 import bpy
 
 import materials
-from kit import _link, _mesh_from, ball, tube
+from kit import _link, _mesh_from, ball, ring, tube
 from soft import _sheet, _soften, _waves
 
 
@@ -325,21 +325,14 @@ def paper_bag(name, at, size, mat, turn=0, seed=1, columns=64, rows=10):
     return _shell(name, columns, rows, point, at, turn, mat, 0.002, 1)
 
 
-def shaggy_ring(name, radius, thickness, at, mat, seed=1, major=48, minor=12):
-    """A ring of fur: a fat torus whose every vertex is pushed out by its own tuft length."""
+def shaggy_ring(name, radius, thickness, at, mat, seed=1):
+    """A ring of fur: a fat torus whose every vertex is pushed out from the tube's core by its own tuft length."""
     rng = random.Random(seed)
-    bm = bmesh.new()
-    verts = []
-    for i in range(major):
-        a = 2 * math.pi * i / major
-        row = []
-        for j in range(minor):
-            b = 2 * math.pi * j / minor
-            r = thickness * (1 + rng.uniform(-0.15, 0.35))
-            row.append(bm.verts.new(((radius + r * math.cos(b)) * math.cos(a), (radius + r * math.cos(b)) * math.sin(a), r * math.sin(b))))
-        verts.append(row)
-    for i in range(major):
-        for j in range(minor):
-            a, b = verts[i], verts[(i + 1) % major]
-            bm.faces.new((a[j], b[j], b[(j + 1) % minor], a[(j + 1) % minor]))
-    return _soften(_link(name, _mesh_from(bm, name), at, (0, 0, 0), mat), 0, 1)
+    obj = ring(name, radius, thickness, at, mat)
+    for vert in obj.data.vertices:
+        x, y, z = vert.co
+        core = math.hypot(x, y)
+        cx, cy = x * radius / core, y * radius / core
+        tuft = 1 + rng.uniform(-0.15, 0.35)
+        vert.co = (cx + (x - cx) * tuft, cy + (y - cy) * tuft, z * tuft)
+    return _soften(obj, 0, 1)
