@@ -254,7 +254,9 @@ void GtkHost::Impl::create_web_context() {
     auto* security = webkit_web_context_get_security_manager(web_context.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
-    webkit_web_context_set_cache_model(web_context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // The document viewer's model keeps no memory cache: every preloaded module and picture was asked for
+    // again on its use, and decoded again. This one shares them, with a small cache and no page cache.
+    webkit_web_context_set_cache_model(web_context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
     // Only a browser started by WebKitWebDriver may be automated.
     webkit_web_context_set_automation_allowed(web_context.get(), automation);
 }
