@@ -49,13 +49,14 @@ std::array<guint64, 3> version_numbers(std::string_view version) {
 }
 
 // WebKit lets go of decoded pictures, dead cache entries and freed heap pages only when its memory-pressure
-// handler runs, and it acts when the footprint crosses a threshold. The conservative one lies above the
-// title's footprint (about 200 MiB of heap) so that every climb of a walk through the flat crosses it
-// again; the strict one, which also drops the neighbours' decoded pictures, only well above that.
-constexpr guint memory_limit_mb = 600;
-constexpr double conservative_threshold = 0.45;
-constexpr double strict_threshold = 0.6;
-constexpr double memory_poll_seconds = 1;
+// handler runs, and it acts when the footprint crosses a threshold. A release slows the page for a while:
+// with thresholds inside ordinary play, documents took two and a half times as long to draw. So they lie
+// above what a walk through the flat and its documents hold (up to about 450 MiB of heap) and catch only
+// a footprint that keeps on growing.
+constexpr guint memory_limit_mb = 1000;
+constexpr double conservative_threshold = 0.55;
+constexpr double strict_threshold = 0.75;
+constexpr double memory_poll_seconds = 2;
 static_assert(0 < conservative_threshold && conservative_threshold < strict_threshold &&
               strict_threshold < 1);
 
