@@ -3,17 +3,23 @@
 # server (from its Brotli table; the decoded text is cached after the first request) against nginx
 # serving the same files from dist/. One curl process downloads each file REQUESTS times over one
 # connection, without asking for compression.
+# The two servers take turns, ROUNDS times (default 5), and each keeps its best round: on a shared
+# machine a single run of a fraction of a second says more about the neighbours than about the server.
 # Usage: bench/shell-serve.sh [requests]   (default 500)
+# LUMO_SHELL_EXECUTABLE=build/native/shell/wendelmoor-release LUMO_DIST=build/release/dist measures the
+# shipped game, whose pictures are megabytes where the fixture game's are kilobytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 requests=${1:-500}
-shell=build/native/shell/wendelmoor
+rounds=${ROUNDS:-5}
+shell=${LUMO_SHELL_EXECUTABLE:-build/native/shell/wendelmoor}
+dist=${LUMO_DIST:-dist}
 [ -x "$shell" ] || scripts/build-native
-[ -d dist ] || { echo "shell-serve: dist/ is missing; run scripts/build-web" >&2; exit 1; }
+[ -d "$dist" ] || { echo "shell-serve: $dist/ is missing; run scripts/build-web" >&2; exit 1; }
 command -v nginx >/dev/null || { echo "shell-serve: nginx is missing; run scripts/setup" >&2; exit 1; }
 
 # The largest file of dist/ whose name ends in one of the given extensions (a regular expression).
-largest() { find dist -type f -regextype posix-extended -regex ".*\.($1)" -printf '%s %P\n' | sort -n | tail -1; }
+largest() { find "$dist" -type f -regextype posix-extended -regex ".*\.($1)" -printf '%s %P\n' | sort -n | tail -1; }
 read -r text_size text_file < <(largest 'js|mjs|css|html|json|svg|txt|webmanifest')
 read -r media_size media_file < <(largest 'webp|avif|jpg|jpeg|png|mp3|ogg|opus|m4a|webm|mp4|woff2')
 
@@ -48,7 +54,7 @@ http {
   scgi_temp_path $work/scgi;
   server {
     listen 127.0.0.1:$port;
-    root $PWD/dist;
+    root $(cd "$dist" && pwd);
   }
 }
 EOF
@@ -69,12 +75,16 @@ throughput() {
   echo $((requests * size * 1000000000 / (end - start)))
 }
 
-# measure KIND SIZE FILE: prints both rates and the ratio, and reports them to the bench table.
+# measure KIND SIZE FILE: prints both best rates and the ratio, and reports them to the bench table.
 measure() {
-  local kind=$1 size=$2 file=$3 path shell_rate nginx_rate
+  local kind=$1 size=$2 file=$3 path shell_rate=0 nginx_rate=0 rate
   path=$(python3 -c 'import sys, urllib.parse; print("/" + urllib.parse.quote(sys.argv[1]))' "$file")
-  shell_rate=$(throughput "$shell_origin$path" "$size")
-  nginx_rate=$(throughput "$nginx_origin$path" "$size")
+  for _ in $(seq "$rounds"); do
+    rate=$(throughput "$shell_origin$path" "$size")
+    if [ "$rate" -gt "$shell_rate" ]; then shell_rate=$rate; fi
+    rate=$(throughput "$nginx_origin$path" "$size")
+    if [ "$rate" -gt "$nginx_rate" ]; then nginx_rate=$rate; fi
+  done
   python3 - "$kind" "$file" "$size" "$shell_rate" "$nginx_rate" <<'PY'
 import json, os, sys
 kind, file, size, shell, nginx = sys.argv[1], sys.argv[2], int(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5])
@@ -89,6 +99,6 @@ if os.environ.get("LUMO_BENCH_REPORT"):
 PY
 }
 
-echo "$requests requests per file"
+echo "$requests requests per file, best of $rounds rounds each"
 measure text "$text_size" "$text_file"
 measure media "$media_size" "$media_file"

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -45,6 +46,30 @@ std::array<guint64, 3> version_numbers(std::string_view version) {
         version = dot == std::string_view::npos ? std::string_view{} : version.substr(dot + 1);
     }
     return numbers;
+}
+
+// WebKit lets go of decoded pictures, dead cache entries and freed heap pages only when its memory-pressure
+// handler runs, and it acts when the footprint crosses a threshold. A release slows the page for a while:
+// with thresholds inside ordinary play, documents took two and a half times as long to draw. So they lie
+// above what a walk through the flat and its documents hold (up to about 450 MiB of heap) and catch only
+// a footprint that keeps on growing.
+constexpr guint memory_limit_mb = 1000;
+constexpr double conservative_threshold = 0.55;
+constexpr double strict_threshold = 0.75;
+constexpr double memory_poll_seconds = 2;
+static_assert(0 < conservative_threshold && conservative_threshold < strict_threshold &&
+              strict_threshold < 1);
+
+using MemoryPressurePtr =
+    std::unique_ptr<WebKitMemoryPressureSettings, decltype(&webkit_memory_pressure_settings_free)>;
+
+MemoryPressurePtr memory_pressure_settings() {
+    MemoryPressurePtr settings(webkit_memory_pressure_settings_new(), &webkit_memory_pressure_settings_free);
+    webkit_memory_pressure_settings_set_memory_limit(settings.get(), memory_limit_mb);
+    webkit_memory_pressure_settings_set_conservative_threshold(settings.get(), conservative_threshold);
+    webkit_memory_pressure_settings_set_strict_threshold(settings.get(), strict_threshold);
+    webkit_memory_pressure_settings_set_poll_interval(settings.get(), memory_poll_seconds);
+    return settings;
 }
 
 MonitorInfo monitor_info(GdkMonitor* monitor) {
@@ -211,12 +236,17 @@ void GtkHost::Impl::create_web_context() {
     const auto app_id = std::string(config::build_settings().app_id);
     GCharPtr data_dir(g_build_filename(g_get_user_data_dir(), app_id.c_str(), "webview", nullptr));
     GCharPtr cache_dir(g_build_filename(g_get_user_cache_dir(), app_id.c_str(), "webview", nullptr));
+    // The network process takes its settings only from data managers made after this call.
+    const auto pressure = memory_pressure_settings();
+    webkit_website_data_manager_set_memory_pressure_settings(pressure.get());
     auto data = adopt(webkit_website_data_manager_new("base-data-directory", data_dir.get(),
                                                       "base-cache-directory", cache_dir.get(), nullptr));
     // The page needs no network: nothing it asks for may go through a proxy from the environment.
     webkit_website_data_manager_set_network_proxy_settings(data.get(), WEBKIT_NETWORK_PROXY_MODE_NO_PROXY,
                                                            nullptr);
-    web_context = adopt(webkit_web_context_new_with_website_data_manager(data.get()));
+    web_context =
+        adopt(WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data.get(),
+                                              "memory-pressure-settings", pressure.get(), nullptr)));
     // Every page comes from the asset table through the scheme, which no other process can reach.
     // Secure, so the page is a secure context; CORS-enabled, so module scripts, workers and fetch load.
     const auto scheme = std::string(asset_scheme);
@@ -225,7 +255,9 @@ void GtkHost::Impl::create_web_context() {
     auto* security = webkit_web_context_get_security_manager(web_context.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
-    webkit_web_context_set_cache_model(web_context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // The document viewer's model keeps no memory cache: every preloaded module and picture was asked for
+    // again on its use, and decoded again. This one shares them, with a small cache and no page cache.
+    webkit_web_context_set_cache_model(web_context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
     // Only a browser started by WebKitWebDriver may be automated.
     webkit_web_context_set_automation_allowed(web_context.get(), automation);
 }
