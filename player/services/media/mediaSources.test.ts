@@ -68,6 +68,23 @@ describe('media sources', () => {
     await vi.waitFor(() => expect(urls.revoked).toEqual([made]));
   });
 
+  it('keeps a blob read after a failed read until its own hold goes, not the failed one', async () => {
+    const urls = fakeBlobUrls();
+    let fails = true;
+    const load = vi.fn((url: string) => (fails ? Promise.reject(new Error('offline')) : bytesOf(url)));
+    const sources = createMediaSources(false, load, urls);
+    await expect(sources.acquire('/assets/film-1.mp4')).resolves.toBe('/assets/film-1.mp4');
+    fails = false;
+    const blob = await sources.acquire('/assets/film-1.mp4');
+
+    // The element that got the failed address lets go of it: the blob still plays elsewhere.
+    sources.release('/assets/film-1.mp4');
+    await Promise.resolve();
+    expect(urls.revoked).toEqual([]);
+    sources.release('/assets/film-1.mp4');
+    await vi.waitFor(() => expect(urls.revoked).toEqual([blob]));
+  });
+
   it('gives the address itself when its bytes cannot be read, and reads them again next time', async () => {
     const urls = fakeBlobUrls();
     const load = vi.fn((url: string) => Promise.reject(new Error(`${url}: status 500`)));

@@ -40,6 +40,8 @@ export function createMediaSources(
   if (direct) return { direct, acquire: (url) => Promise.resolve(url), release: () => undefined };
 
   const held = new Map<string, Held>();
+  /** Holds still out on a source whose read failed: their releases must not count against a newer read. */
+  const orphaned = new Map<string, number>();
   return {
     direct,
     acquire(url) {
@@ -51,7 +53,10 @@ export function createMediaSources(
             (blob) => blobUrls.createObjectURL(blob),
             () => {
               // Not kept: the next hold reads the bytes again.
-              if (held.get(url) === created) held.delete(url);
+              if (held.get(url) === created) {
+                held.delete(url);
+                orphaned.set(url, (orphaned.get(url) ?? 0) + created.holds);
+              }
               return url;
             },
           ),
@@ -63,6 +68,12 @@ export function createMediaSources(
       return entry.address;
     },
     release(url) {
+      const orphans = orphaned.get(url) ?? 0;
+      if (orphans > 0) {
+        if (orphans === 1) orphaned.delete(url);
+        else orphaned.set(url, orphans - 1);
+        return;
+      }
       const entry = held.get(url);
       if (entry === undefined) return;
       entry.holds -= 1;
