@@ -51,10 +51,29 @@ describe('hotspotAnchor', () => {
     expect(anchor?.[1]).toBeCloseTo(0.5, 10);
   });
 
-  it('avoids areas that an earlier hotspot covers, taking the earliest sample of a tie', () => {
-    // "front" covers the middle 7 × 7 samples; four samples beside it are equally near the
-    // middle, and column 12 comes first in grid order (columns outer).
-    expect(hotspotAnchor(game, inRoom, 'wall')).toEqual([12.5 / 33, 16.5 / 33]);
+  it('keeps three samples clear of an earlier hotspot that covers it', () => {
+    // "front" covers the middle 7 × 7 samples (columns and rows 13 to 19); a sample right beside it
+    // may land on it after rounding, so the anchor is one of the four nearest the middle three away
+    // (beside the block a sample was one away, 4/33 from the middle)
+    const anchor = hotspotAnchor(game, inRoom, 'wall') as Point;
+    expect(Math.hypot(anchor[0] - 0.5, anchor[1] - 0.5)).toBeCloseTo(6 / 33, 10);
+  });
+
+  it('takes the middle of a visible sliver too narrow for the full margin', () => {
+    // a bar covers the hotspot but for a strip three samples wide at its left: the anchor keeps
+    // to the strip's middle column, not its edge against the bar
+    const sliver = makeGame({
+      scenes: {
+        a: makeScene({
+          hotspots: [
+            hotspotOf('bar', 'Bar', rectPct((30 * 3) / 33, 0, 100, 100)),
+            hotspotOf('behind', 'Behind', rectPct(0, 0, 30, 30)),
+          ],
+        }),
+      },
+    });
+    const anchor = hotspotAnchor(sliver, makeState({ scene: 'a' }), 'behind') as Point;
+    expect(anchor[0]).toBeCloseTo(0.3 * (1.5 / 33), 10);
   });
 
   it('avoids an exit zone over the hotspot', () => {
