@@ -7,14 +7,6 @@ import shapesJson from './hotspot-shapes.json';
 
 const shapes = shapesJson as unknown as Shapes;
 
-/**
- * Hotspots still over the limit until their views are framed and rendered again, each with the share
- * it must not grow past (the sideboard's overlay patches are cut to its present camera).
- */
-const overExits: Record<string, number> = {
-  'bedroom.bed': 0.112,
-  'bedroom_bed.rug': 0.084,
-};
 const hotspots = Object.entries(views).flatMap(([scene, view]) =>
   Object.keys(view.hotspots).map((id) => [`${scene}.${id}`, scene, id] as const),
 );
@@ -49,17 +41,8 @@ describe('computed hotspot shapes', () => {
     },
   );
 
-  it.each(hotspots)('%s has little of its area under its view’s exit zones', (key, scene, id) => {
+  it.each(hotspots)('%s has little of its area under its view’s exit zones', (_, scene, id) => {
     const share = exitShare(shapes[scene]?.[id] ?? [], views[scene]?.exits ?? []);
-    expect(share).toBeLessThanOrEqual(overExits[key] ?? exitShareLimit);
-  });
-
-  it('lists no hotspot as over the limit that is not', () => {
-    const over = hotspots
-      .filter(
-        ([, scene, id]) => exitShare(shapes[scene]?.[id] ?? [], views[scene]?.exits ?? []) > exitShareLimit,
-      )
-      .map(([key]) => key);
-    expect(over.sort()).toEqual(Object.keys(overExits).sort());
+    expect(share).toBeLessThanOrEqual(exitShareLimit);
   });
 });

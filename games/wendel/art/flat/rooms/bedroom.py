@@ -9,6 +9,7 @@ from soft import crumpled, cushion, curtain, drape
 
 WALL = "wallpaper:#d8dcc8"
 BIRTHDAY = (0.27, 0.2682)
+MIRROR_Y = 15.07
 
 
 def build(views):
@@ -85,6 +86,7 @@ def desk():
     for k in range(5):
         a = math.radians(72 * k)
         box("bedroom/chair/foot", (0.28, 0.03, 0.03), (2.0 + 0.14 * math.cos(a), 15.16 + 0.14 * math.sin(a), 0.02), "plastic:#2a2a2a", rot=(0, 0, 72 * k))
+    drape("bedroom/chair/hoodie", (0.4, 0.07), (2.0, 14.92, 0.97), "fabric:#c84a6a", drop=0.32, hang=(False, False, True, True), thickness=0.03, seed=15)
 
 
 def calendar():
@@ -142,9 +144,9 @@ def bed():
     box("bedroom/drawer", (0.02, 0.9, 0.2), (x0 - 0.12, y0 + 0.7, 0.07), frame, bevel=0.006)
     box("bedroom/drawer/box", (0.25, 0.86, 0.18), (x0 + 0.01, y0 + 0.7, 0.07), "wood:#d8c8b0", bevel=0.004)
     box("bedroom/drawer/handle", (0.02, 0.16, 0.02), (x0 - 0.14, y0 + 0.7, 0.18), "metal:#c8c8c8")
-    cushion("bedroom/rug", (1.6, 2.1, 0.02), (3.1, 14.65, 0), "fabric:#e8a0a8", puff=0.2, seed=10)
-    lathe("bedroom/basket", [(0.0, 0), (0.2, 0), (0.23, 0.4), (0.0, 0.4)], (3.7, 13.45, 0), "wood:#c8a878")
-    crumpled("bedroom/basket/laundry", 0.17, (3.7, 13.45, 0.38), "fabric:#6a8ab0", seed=11)
+    cushion("bedroom/rug", (1.9, 2.5, 0.02), (3.35, 14.45, 0), "fabric:#e8a0a8", puff=0.2, seed=10)
+    lathe("bedroom/basket", [(0.0, 0), (0.2, 0), (0.23, 0.4), (0.0, 0.4)], (3.3, 13.7, 0), "wood:#c8a878")
+    crumpled("bedroom/basket/laundry", 0.17, (3.3, 13.7, 0.38), "fabric:#6a8ab0", seed=11)
     # the wardrobe by the door
     box("bedroom/wardrobe", (0.6, 1.0, 2.0), (4.85, 12.75, 0), "paint:#f2ede4", bevel=0.01)
     for dy in (-0.245, 0.245):
@@ -199,23 +201,23 @@ def nightstand():
 
 
 def rest():
-    # floor mirror leaning on the west wall with the jeans thrown over it
-    box("bedroom/mirror", (0.06, 0.55, 1.6), (1.1, 14.75, 0), "wood:#f0f0f0", bevel=0.01, rot=(0, 5, 0))
-    box("bedroom/mirror/glass", (0.005, 0.47, 1.5), (1.135, 14.75, 0.05), "metal:#dce4e8", bevel=0.0, rot=(0, 5, 0))
+    # floor mirror leaning on the west wall beside the desk, the jeans thrown over it
+    box("bedroom/mirror", (0.06, 0.55, 1.6), (1.1, MIRROR_Y, 0), "wood:#f0f0f0", bevel=0.01, rot=(0, 5, 0))
+    box("bedroom/mirror/glass", (0.005, 0.47, 1.5), (1.135, MIRROR_Y, 0.05), "metal:#dce4e8", bevel=0.0, rot=(0, 5, 0))
     denim = "fabric:#4a6a9a"
-    box("bedroom/jeans_mirror", (0.14, 0.36, 0.05), (1.27, 14.75, 1.56), denim, bevel=0.02)
-    tube("bedroom/jeans_mirror/leg", [(1.3, 14.65, 1.6), (1.33, 14.64, 1.3), (1.34, 14.62, 0.95)], 0.065, denim)
-    tube("bedroom/jeans_mirror/leg", [(1.3, 14.85, 1.6), (1.32, 14.87, 1.35), (1.33, 14.88, 1.05)], 0.065, denim)
-    card("bedroom/poster", (0.5, 0.7), (1.06, 15.4, 1.55), "paper:#2a2a4a", rot=(90, 0, 90))
+    cushion("bedroom/jeans_mirror", (0.12, 0.34, 0.07), (1.2, MIRROR_Y, 1.58), denim, puff=0.5, seed=17)
+    for k, (side, drop) in enumerate(((-1, 0.62), (1, 0.5))):
+        drape("bedroom/jeans_mirror/leg", (0.06, 0.15), (1.21, MIRROR_Y + side * 0.085, 1.62), denim, drop=drop, hang=(True, False, False, False), thickness=0.03, seed=18 + k)
+    card("bedroom/poster", (0.5, 0.7), (1.06, 15.65, 1.55), "paper:#2a2a4a", rot=(90, 0, 90))
     for k, colour in enumerate(["#f0c040", "#e84a8a", "#4ae0e8"]):
-        ball("bedroom/poster/star", 0.05, (1.065, 15.3 + 0.1 * k, 1.5 + 0.12 * k), "paint:" + colour, scale=(0.05, 1, 1))
-    text("bedroom/poster/title", "STARS", (1.068, 15.58, 1.3), 0.07, "paint:#f0f0f0", rot=(90, 0, 90))
+        ball("bedroom/poster/star", 0.05, (1.065, 15.55 + 0.1 * k, 1.5 + 0.12 * k), "paint:" + colour, scale=(0.05, 1, 1))
+    text("bedroom/poster/title", "STARS", (1.068, 15.83, 1.3), 0.07, "paint:#f0f0f0", rot=(90, 0, 90))
     cushion("bedroom/backpack", (0.3, 0.2, 0.4), (2.95, 15.72, 0), "fabric:#3ab0a0", puff=0.45, seed=12, rot=(0, 0, -10))
     cushion("bedroom/backpack/pocket", (0.24, 0.07, 0.16), (2.93, 15.6, 0.06), "fabric:#2a9088", puff=0.5, seed=13, rot=(0, 0, -10))
     cushion("bedroom/floor_bag", (0.4, 0.2, 0.28), (2.45, 14.1, 0), "fabric:#e8c8a0", puff=0.35, seed=14, rot=(0, 0, 30))
     tube("bedroom/floor_bag/handle", [(2.35, 14.05, 0.28), (2.45, 14.1, 0.4), (2.55, 14.15, 0.28)], 0.01, "fabric:#a88860")
-    # what a girl leaves on her floor: a hoodie dropped on the way in, slippers by the bed
-    crumpled("bedroom/hoodie", 0.24, (2.55, 13.45, 0.03), "fabric:#c84a6a", squash=0.3, seed=15)
+    # a knitted pouf by the wall and slippers left by the bed
+    cushion("bedroom/pouf", (0.45, 0.45, 0.28), (1.9, 13.85, 0), "fabric:#e8c860", puff=0.7, seed=19)
     for k, dx in enumerate((0.0, 0.13)):
         cushion("bedroom/slipper", (0.1, 0.26, 0.06), (3.7 + dx, 13.55 + 0.04 * k, 0.01), "fabric:#f0b8c8", puff=0.6, seed=16 + k, rot=(0, 0, 12 - 18 * k))
     # a paper drum hides the bulb: a bare glowing ball reads as a white blot on the ceiling
