@@ -39,12 +39,12 @@ export function hall(art: Art): Record<string, Scene> {
             ['!backpack_open'],
             [
               say(
-                'Danya’s backpack on its hook, shut with a little three-wheel lock. A man with something to hide and a lock that cost four euros.',
+                'Danya’s backpack on the bench, shut with a little three-wheel lock. A man with something to hide and a lock that cost four euros.',
               ),
               puzzle('backpack'),
             ],
           ),
-          always([say('The backpack hangs open. It has told me everything it knows.')]),
+          always([say('The backpack sits open on the bench. It has told me everything it knows.')]),
         ]),
         coats.spot('tote', 'Tote bag', [
           when(
@@ -80,7 +80,7 @@ export function hall(art: Art): Record<string, Scene> {
         coats.look(
           'bags',
           'Bags',
-          'Shopping bags on a hook, a whole dynasty of them, each one holding the next.',
+          'Shopping bags under the bench, a whole dynasty of them, each one holding the next.',
         ),
         coats.look(
           'crossbody',
@@ -410,7 +410,7 @@ export function hall(art: Art): Record<string, Scene> {
         sideboard.look(
           'lid',
           'Lid',
-          'A shoebox lid serving as a tray for keys, coins and one lonely button.',
+          'A jam-jar lid serving as a tray for coins and one lonely button.',
         ),
         sideboard.look(
           'bb',

@@ -214,6 +214,10 @@ def rest():
     text("bedroom/poster/title", "STARS", (1.068, 15.83, 1.3), 0.07, "paint:#f0f0f0", rot=(90, 0, 90))
     cushion("bedroom/backpack", (0.3, 0.2, 0.4), (2.95, 15.72, 0), "fabric:#3ab0a0", puff=0.45, seed=12, rot=(0, 0, -10))
     cushion("bedroom/backpack/pocket", (0.24, 0.07, 0.16), (2.93, 15.6, 0.06), "fabric:#2a9088", puff=0.5, seed=13, rot=(0, 0, -10))
+    # the plush frog on its zip
+    ball("bedroom/backpack/frog", 0.035, (2.91, 15.56, 0.27), "fabric:#5ab84a", scale=(1, 0.8, 0.85))
+    for dx in (-0.016, 0.016):
+        ball("bedroom/backpack/frog/eye", 0.011, (2.91 + dx, 15.54, 0.3), "plastic:#f8f8f0")
     cushion("bedroom/floor_bag", (0.4, 0.2, 0.28), (2.45, 14.1, 0), "fabric:#e8c8a0", puff=0.35, seed=14, rot=(0, 0, 30))
     tube("bedroom/floor_bag/handle", [(2.35, 14.05, 0.28), (2.45, 14.1, 0.4), (2.55, 14.15, 0.28)], 0.01, "fabric:#a88860")
     # a knitted pouf by the wall and slippers left by the bed

@@ -282,7 +282,11 @@ def sideboard():
     x, y, z = put(0.97, 0.8)
     box("hall/punch", (0.12, 0.07, 0.05), (x, y, z), "metal:#4a4a52", bevel=0.01)
     x, y, z = put(0.74, 0.85)
-    box("hall/lid", (0.07, 0.07, 0.01), (x, y, z), "plastic:#e84a6a", bevel=0.004, rot=(0, 0, 20))
+    # a jam-jar lid turned up as a tray for change and a button
+    lathe("hall/lid", [(0.0, 0), (0.04, 0), (0.041, 0.012), (0.036, 0.012), (0.035, 0.003), (0.0, 0.003)], (x, y, z), "metal:#d84a5a")
+    for k, (dx, dy) in enumerate(((-0.012, 0.006), (0.01, -0.008))):
+        cylinder("hall/lid/coin", 0.0115, 0.002, (x + dx, y + dy, z + 0.003 + 0.002 * k), "metal:#c8a050")
+    cylinder("hall/lid/button", 0.008, 0.003, (x + 0.006, y + 0.014, z + 0.003), "plastic:#3a5ab0")
     x, y, z = put(0.88, 0.9)
     box("hall/bb", (0.025, 0.08, 0.02), (x, y, z), "plastic:#f4d8c8", bevel=0.008, rot=(0, 0, 15))
     x, y, z = put(0.6, 0.86)
