@@ -159,7 +159,7 @@ def television(views):
     half_w, half_h = width / 2, SCREEN_HEIGHT / 2
     band = [(-0.16 * half_w, -half_h), (0.06 * half_w, -half_h), (0.5 * half_w, half_h), (0.28 * half_w, half_h)]
     # the slab is extruded into the screen, so it starts just in front of the glass
-    polygon_slab("living/tv/glare", band, 0.001, at(0.0075), "glass:#1d2126", rot=(90 * front, 0, yaw))
+    polygon_slab("living/tv/glare", band, 0.001, at(0.0075), "pane:#1d2126", rot=(90 * front, 0, yaw))
     # a floor stand: a post behind each end of the set, on a foot that reaches out under the screen
     for side in (-1, 1):
         post = at(-0.1, 0.0, side * (width / 2 - 0.2))
