@@ -1,9 +1,9 @@
 // Keeps the pictures and films the player may see next ready: the scene's own picture and its
-// neighbours' decoded, its films asked for. Moving on lets go of what is no longer a step away, so
-// a long walk through the flat does not hold every picture it passed. Where films play from blobs of
-// their bytes (the desktop window), the blob itself is held: a prefetch would be read again on the click.
+// neighbours' decoded, its films' elements made with their first frame decoded (building a media
+// pipeline at the click cost the desktop window half a second). Moving on lets go of what is no
+// longer a step away, so a long walk through the flat does not hold every picture it passed.
 import { neighbourScenes, type GameDefinition } from '../engine';
-import { mediaSources, type MediaSources } from '../services/media';
+import { mediaSources, prepareFilm, type MediaSources, type PreparedFilm } from '../services/media';
 import type { Preloader } from './types';
 
 export function createPreloader(
@@ -12,8 +12,8 @@ export function createPreloader(
   sources: MediaSources = mediaSources,
 ): Preloader {
   const pictures = new Map<string, HTMLImageElement>();
-  /** Each film asked for, with how to let it go. */
-  const films = new Map<string, () => void>();
+  /** Each film prepared and not yet handed over to play. */
+  const films = new Map<string, PreparedFilm>();
   const pictureOf = (id: string) => (Object.hasOwn(game.scenes, id) ? game.scenes[id]?.image : undefined);
 
   const filmsFrom = (id: string) => (game.transitions ?? []).filter((t) => t.from === id).map((t) => t.video);
@@ -28,9 +28,9 @@ export function createPreloader(
       image.removeAttribute('src');
       pictures.delete(url);
     }
-    for (const [url, letGo] of films) {
+    for (const [url, film] of films) {
       if (nearFilms.has(url)) continue;
-      letGo();
+      film.release();
       films.delete(url);
     }
   }
@@ -55,17 +55,12 @@ export function createPreloader(
     },
     video(url) {
       if (url === '' || films.has(url)) return;
-      if (!sources.direct) {
-        void sources.acquire(url);
-        films.set(url, () => sources.release(url));
-        return;
-      }
-      const hint = page().createElement('link');
-      hint.rel = 'prefetch';
-      hint.as = 'video';
-      hint.href = url;
-      page().head.append(hint);
-      films.set(url, () => hint.remove());
+      films.set(url, prepareFilm(url, page, sources));
+    },
+    takeFilm(url) {
+      const film = films.get(url) ?? prepareFilm(url, page, sources);
+      films.delete(url);
+      return film;
     },
     around(id) {
       release(id, []);
