@@ -75,9 +75,7 @@ describe('preloader', () => {
     expect(images).toEqual(['hall', 'study', 'kitchen', 'landing'].map(photo));
     expect(decoded).toEqual(images);
     // Each film's element loads at once, so its first frame is decoded before the click.
-    expect(films).toEqual(
-      [opening, hallToLanding].map((src) => ({ src, preload: 'auto', muted: true })),
-    );
+    expect(films).toEqual([opening, hallToLanding].map((src) => ({ src, preload: 'auto', muted: true })));
   });
 
   // hall: study, kitchen, landing (and the film to the landing); study: hall, desk; desk: study.

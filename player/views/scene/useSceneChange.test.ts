@@ -301,7 +301,7 @@ describe('transition clips', () => {
     expect(change.clip.value?.phase).toBe('out');
   });
 
-  it('plays the film the preloader prepared in the clip\'s slot, and releases it once gone', async () => {
+  it("plays the film the preloader prepared in the clip's slot, and releases it once gone", async () => {
     clipPlayback();
     const { runtime } = playing();
     const films = handedFilms(runtime);
