@@ -59,13 +59,16 @@ function fakePage() {
 /** Lets the films' sources, which come after a read, be attached. */
 const attached = () => new Promise((resolve) => setTimeout(resolve));
 
+/** Film work done at once rather than after a painted frame. */
+const now = (run: () => void) => run();
+
 const photo = (id: string) => game.scenes[id]?.image;
 
 describe('preloader', () => {
   it('starts with the start scene, the opening film and what lies around it, each once', async () => {
     const source = { ...game, start: { ...game.start, video: opening } };
     const { images, decoded, films, page } = fakePage();
-    const preload = createPreloader(source, page);
+    const preload = createPreloader(source, page, undefined, now);
 
     preload.start();
     preload.start();
@@ -90,7 +93,7 @@ describe('preloader', () => {
     },
   ])('after walking $walk holds only that scene and its neighbours', async ({ walk, pictures, films }) => {
     const { held, page } = fakePage();
-    const preload = createPreloader(game, page);
+    const preload = createPreloader(game, page, undefined, now);
     for (const scene of walk) {
       preload.around(scene);
       await attached();
@@ -101,7 +104,7 @@ describe('preloader', () => {
 
   it('asks again for a picture it let go once it is near again', () => {
     const { images, page } = fakePage();
-    const preload = createPreloader(game, page);
+    const preload = createPreloader(game, page, undefined, now);
     ['hall', 'study', 'desk', 'study', 'hall'].forEach(preload.around);
     expect(images.filter((url) => url === photo('kitchen'))).toHaveLength(2);
     expect(images.filter((url) => url === photo('study'))).toHaveLength(1);
@@ -110,7 +113,7 @@ describe('preloader', () => {
   it('keeps the opening film until play moves on', async () => {
     const source = { ...game, start: { ...game.start, video: opening } };
     const { held, page } = fakePage();
-    const preload = createPreloader(source, page);
+    const preload = createPreloader(source, page, undefined, now);
     preload.start();
     await attached();
     expect(held.films).toEqual(new Set([opening, hallToLanding]));
@@ -132,7 +135,7 @@ describe('preloader', () => {
   it('prepares each near film from its blob where films play from blobs, and gives it back when far', async () => {
     const { read, revoked, sources } = blobSources();
     const { films, held, page } = fakePage();
-    const preload = createPreloader(game, page, sources);
+    const preload = createPreloader(game, page, sources, now);
     preload.around('hall');
     await attached();
     expect(films).toEqual([{ src: 'blob:1', preload: 'auto', muted: true }]);
@@ -146,7 +149,7 @@ describe('preloader', () => {
   it('hands the prepared element over to play, and no longer lets it go itself', async () => {
     const { read, revoked, sources } = blobSources();
     const { held, page } = fakePage();
-    const preload = createPreloader(game, page, sources);
+    const preload = createPreloader(game, page, sources, now);
     preload.around('hall');
     await attached();
     const film = preload.takeFilm(hallToLanding!);
@@ -166,7 +169,7 @@ describe('preloader', () => {
 
   it('makes a film it was not asked for when play takes it, and prepares a taken film again when near', async () => {
     const { films, page } = fakePage();
-    const preload = createPreloader(game, page);
+    const preload = createPreloader(game, page, undefined, now);
     const unasked = preload.takeFilm(opening);
     preload.around('hall');
     preload.takeFilm(hallToLanding!);
@@ -176,9 +179,31 @@ describe('preloader', () => {
     expect(films.map(({ src }) => src)).toEqual([opening, hallToLanding, hallToLanding]);
   });
 
+  it('makes and lets go of films only once the frame is painted, for the latest scene only', async () => {
+    const frames: (() => void)[] = [];
+    const { held, page } = fakePage();
+    const preload = createPreloader(game, page, undefined, (run) => frames.push(run));
+    preload.around('hall');
+    await attached();
+    expect(held.films).toEqual(new Set());
+    frames.splice(0).forEach((run) => run());
+    await attached();
+    expect(held.films).toEqual(new Set([hallToLanding]));
+    // Through the study and back before a frame: the hall's film is neither let go nor made again.
+    preload.around('study');
+    preload.around('hall');
+    expect(frames).toHaveLength(2);
+    frames.splice(0).forEach((run) => run());
+    await attached();
+    expect(held.films).toEqual(new Set([hallToLanding]));
+    preload.around('study');
+    frames.splice(0).forEach((run) => run());
+    expect(held.films).toEqual(new Set());
+  });
+
   it('ignores a scene the definition lacks', () => {
     const { images, page } = fakePage();
-    const preload = createPreloader(game, page);
+    const preload = createPreloader(game, page, undefined, now);
     preload.scene('attic');
     preload.around('attic');
     expect(images).toEqual([]);
