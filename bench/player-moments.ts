@@ -54,9 +54,11 @@ const recorder = `(() => {
     const test = record.test;
     record.test = null;
     record.since = event.timeStamp;
+    // A frame's stamp is its start, which may precede an event handled within it: that frame is
+    // still the first to show the result, so the time is none.
     const tick = (time) => {
-      if (test()) record.result = time - record.since;
-      else if (time - record.since > 10000) record.result = -1;
+      if (test()) record.result = { ms: Math.max(0, time - record.since) };
+      else if (time - record.since > 10000) record.result = { missed: true };
       else requestAnimationFrame(tick);
     };
     requestAnimationFrame(tick);
@@ -68,8 +70,8 @@ const recorder = `(() => {
 async function timedClick(host: Host, kind: string, scene: string, point: [number, number]): Promise<number> {
   await host.run(`momentRecorder.arm(${JSON.stringify(kind)}, ${JSON.stringify(scene)})`);
   await host.click(...point);
-  const ms = await until<number>(host, 'momentRecorder.result', `the ${kind} after a click`);
-  return ms < 0 ? NaN : ms;
+  const result = await until<{ ms?: number }>(host, 'momentRecorder.result', `the ${kind} after a click`);
+  return result.ms ?? NaN;
 }
 
 /** Two scenes with exits to each other; `film` when the way there has a transition film. */

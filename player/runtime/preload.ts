@@ -1,44 +1,61 @@
 // Keeps the pictures and films the player may see next ready: the scene's own picture and its
-// neighbours' decoded, its films asked for. Moving on lets go of what is no longer a step away, so
-// a long walk through the flat does not hold every picture it passed. Where films play from blobs of
-// their bytes (the desktop window), the blob itself is held: a prefetch would be read again on the click.
+// neighbours' decoded, its films' elements made with their first frame decoded (building a media
+// pipeline at the click cost the desktop window half a second). Moving on lets go of what is no
+// longer a step away, so a long walk through the flat does not hold every picture it passed.
 import { neighbourScenes, type GameDefinition } from '../engine';
-import { mediaSources, type MediaSources } from '../services/media';
+import { mediaSources, prepareFilm, type MediaSources, type PreparedFilm } from '../services/media';
 import type { Preloader } from './types';
+
+/** Runs work once the next frame is painted. */
+export type AfterPaint = (run: () => void) => void;
+
+const afterPaint: AfterPaint = (run) => requestAnimationFrame(() => setTimeout(run, 0));
 
 export function createPreloader(
   game: GameDefinition,
   page: () => Document = () => document,
   sources: MediaSources = mediaSources,
+  later: AfterPaint = afterPaint,
 ): Preloader {
   const pictures = new Map<string, HTMLImageElement>();
-  /** Each film asked for, with how to let it go. */
-  const films = new Map<string, () => void>();
+  /** Each film prepared and not yet handed over to play. */
+  const films = new Map<string, PreparedFilm>();
   const pictureOf = (id: string) => (Object.hasOwn(game.scenes, id) ? game.scenes[id]?.image : undefined);
 
   const filmsFrom = (id: string) => (game.transitions ?? []).filter((t) => t.from === id).map((t) => t.video);
 
-  /** Lets go of every picture and film not near `around`, nor among `alsoKept`. */
-  function release(around: string, alsoKept: string[]): void {
-    const nearPictures = new Set([around, ...neighbourScenes(game, around)].map(pictureOf));
-    const nearFilms = new Set([...filmsFrom(around), ...alsoKept]);
+  /** The latest request for films; an older one still waiting for its frame is dropped. */
+  let filmTurn = 0;
+
+  /** Lets go of every picture not near `around`, and asks for the pictures near it. */
+  function keepPictures(around: string): void {
+    const near = [around, ...neighbourScenes(game, around)];
+    const nearPictures = new Set(near.map(pictureOf));
     for (const [url, image] of pictures) {
       if (nearPictures.has(url)) continue;
       // Without a source the page may drop the decoded pixels at once.
       image.removeAttribute('src');
       pictures.delete(url);
     }
-    for (const [url, letGo] of films) {
-      if (nearFilms.has(url)) continue;
-      letGo();
-      films.delete(url);
-    }
+    near.forEach(preloader.scene);
   }
 
-  function hold(id: string): void {
-    preloader.scene(id);
-    for (const neighbour of neighbourScenes(game, id)) preloader.scene(neighbour);
-    filmsFrom(id).forEach(preloader.video);
+  /**
+   * Keeps the films from `around` and `alsoKept` prepared and lets go of the rest, after the next frame:
+   * building or tearing down a media pipeline would hold up the frame that shows the scene.
+   */
+  function keepFilms(around: string, alsoKept: string[]): void {
+    const turn = ++filmTurn;
+    later(() => {
+      if (turn !== filmTurn) return;
+      const wanted = [...alsoKept, ...filmsFrom(around)];
+      for (const [url, film] of films) {
+        if (wanted.includes(url)) continue;
+        film.release();
+        films.delete(url);
+      }
+      wanted.forEach(preloader.video);
+    });
   }
 
   const preloader: Preloader = {
@@ -55,28 +72,21 @@ export function createPreloader(
     },
     video(url) {
       if (url === '' || films.has(url)) return;
-      if (!sources.direct) {
-        void sources.acquire(url);
-        films.set(url, () => sources.release(url));
-        return;
-      }
-      const hint = page().createElement('link');
-      hint.rel = 'prefetch';
-      hint.as = 'video';
-      hint.href = url;
-      page().head.append(hint);
-      films.set(url, () => hint.remove());
+      films.set(url, prepareFilm(url, page, sources));
+    },
+    takeFilm(url) {
+      const film = films.get(url) ?? prepareFilm(url, page, sources);
+      films.delete(url);
+      return film;
     },
     around(id) {
-      release(id, []);
-      hold(id);
+      keepPictures(id);
+      keepFilms(id, []);
     },
     start() {
       const { scene, video } = game.start;
-      const opening = video === undefined ? [] : [video];
-      release(scene, opening);
-      opening.forEach(preloader.video);
-      hold(scene);
+      keepPictures(scene);
+      keepFilms(scene, video === undefined ? [] : [video]);
     },
   };
   return preloader;

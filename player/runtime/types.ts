@@ -14,6 +14,7 @@ import type {
 import type { EffectsPlayer, VoicePlayer } from '../services/audio';
 import type { TextTable } from '../services/locale';
 import type { Migrations, ReviewRecord } from '../services/persistence';
+import type { PreparedFilm } from '../services/media';
 import type { Platform } from '../services/platform';
 import type { WalkthroughStep } from './dev/types';
 import type { Theme } from '../shared/constants';
@@ -165,6 +166,8 @@ export interface Preloader {
   video(url: string): void;
   around(id: string): void;
   start(): void;
+  /** The film's prepared element, handed over to play (or one made now); the caller releases it. */
+  takeFilm(url: string): PreparedFilm;
 }
 
 // ---------------------------------------------------------------------------

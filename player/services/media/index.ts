@@ -1,2 +1,3 @@
 export { createMediaSources, mediaSources, playsOwnAddresses, type MediaSources } from './mediaSources';
 export { useMediaAddress } from './useMediaAddress';
+export { prepareFilm, type PreparedFilm } from './preparedFilm';

@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Runtime } from '../../runtime';
 import { fixtureGame } from '../../../tests/fixtures';
 import { fixtureRuntime, inPlay } from '../../../tests/fixtures/runtime';
+import type { PreparedFilm } from '../../services/media';
 import type { MeasurePhoto } from './photo';
 import { useSceneChange } from './useSceneChange';
 
@@ -43,16 +44,30 @@ function mountChange(
   measure: MeasurePhoto,
 ): Change & { clipVideo: () => HTMLVideoElement | undefined } {
   let change!: Change;
-  const clipElement = ref<HTMLVideoElement>();
+  const clipSlot = ref<HTMLElement>();
   const Harness = defineComponent({
     setup() {
-      change = useSceneChange({ runtime, still: () => still, clipElement, onChange, measure });
-      return () =>
-        change.clip.value ? h('video', { ref: clipElement, class: change.clip.value.phase }) : h('div');
+      change = useSceneChange({ runtime, still: () => still, clipSlot, onChange, measure });
+      return () => h('main', change.clip.value ? [h('div', { ref: clipSlot })] : []);
     },
   });
-  mounted.push(mount(Harness));
-  return Object.assign(change, { clipVideo: () => clipElement.value });
+  const wrapper = mount(Harness, { attachTo: document.body });
+  mounted.push(wrapper);
+  // The clip as the page shows it: the element put in its slot.
+  const clipVideo = () => wrapper.element.querySelector('video') ?? undefined;
+  return Object.assign(change, { clipVideo });
+}
+
+/** Films the preloader hands over, loaded as far as `readyState`, each with its release recorded. */
+function handedFilms(runtime: Runtime, readyState = 0) {
+  const films: PreparedFilm[] = [];
+  vi.spyOn(runtime.preload, 'takeFilm').mockImplementation((url) => {
+    const film = { url, element: document.createElement('video'), release: vi.fn() };
+    Object.defineProperty(film.element, 'readyState', { value: readyState });
+    films.push(film);
+    return film;
+  });
+  return films;
 }
 
 function playing(scene = 'hall') {
@@ -284,6 +299,58 @@ describe('transition clips', () => {
     await vi.advanceTimersByTimeAsync(0);
     expect(change.shown.value).toBe('landing');
     expect(change.clip.value?.phase).toBe('out');
+  });
+
+  it("plays the film the preloader prepared in the clip's slot, and releases it once gone", async () => {
+    clipPlayback();
+    const { runtime } = playing();
+    const films = handedFilms(runtime);
+    const change = mountChange(runtime, photos({ hall: { aspect: 0.75 }, landing: { aspect: 0.75 } }));
+    await vi.advanceTimersByTimeAsync(0);
+    await goTo(runtime, 'landing');
+    await nextTick();
+    expect(films.map(({ url }) => url)).toEqual([fixtureGame.transitions![0]!.video]);
+    const [film] = films;
+    expect(change.clipVideo()).toBe(film!.element);
+    expect(film!.element.className).toBe('clip load');
+    expect(film!.element.hasAttribute('data-transition')).toBe(true);
+    film!.element.dispatchEvent(new Event('loadeddata'));
+    await vi.advanceTimersByTimeAsync(400);
+    expect(film!.element.className).toBe('clip play');
+    expect(film!.release).not.toHaveBeenCalled();
+    film!.element.dispatchEvent(new Event('ended'));
+    await vi.advanceTimersByTimeAsync(400);
+    expect(change.clipVideo()).toBeUndefined();
+    expect(film!.release).toHaveBeenCalledTimes(1);
+  });
+
+  it('fades a film in at once when its first frame is already decoded', async () => {
+    clipPlayback();
+    const { runtime } = playing();
+    const films = handedFilms(runtime, 2);
+    const change = mountChange(runtime, photos({ hall: { aspect: 0.75 }, landing: { aspect: 0.75 } }));
+    await vi.advanceTimersByTimeAsync(0);
+    await goTo(runtime, 'landing');
+    await vi.advanceTimersByTimeAsync(0);
+    expect(films).toHaveLength(1);
+    expect(change.clip.value?.phase).toBe('in');
+  });
+
+  it.each([
+    ['the change is superseded', async (runtime: Runtime) => goTo(runtime, 'hall')],
+    ['the view goes', async () => mounted.splice(0).forEach((wrapper) => wrapper.unmount())],
+  ])('releases the film while it loads when %s', async (_, interrupt) => {
+    clipPlayback();
+    const { runtime } = playing();
+    const films = handedFilms(runtime);
+    mountChange(runtime, photos({ hall: { aspect: 0.75 }, landing: { aspect: 0.75 } }));
+    await vi.advanceTimersByTimeAsync(0);
+    await goTo(runtime, 'landing');
+    await nextTick();
+    expect(films[0]!.release).not.toHaveBeenCalled();
+    await interrupt(runtime);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(films[0]!.release).toHaveBeenCalledTimes(1);
   });
 
   it('plays the opening clip once and clears the opening', async () => {

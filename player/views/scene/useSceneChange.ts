@@ -2,6 +2,7 @@
 // phases, cross-fades between photos of one shape, the pending state and its spinner.
 import { computed, nextTick, onBeforeUnmount, onMounted, ref, shallowRef, watch, type Ref } from 'vue';
 import type { Runtime } from '../../runtime';
+import type { PreparedFilm } from '../../services/media';
 import { durationMs } from '../foundation';
 import { defaultAspect, sameShapeTolerance, timings } from './constants';
 import { loadPhoto, measurePhoto, type MeasurePhoto } from './photo';
@@ -13,6 +14,8 @@ export interface TransitionClip {
   phase: ClipPhase;
   /** The scene change that plays it. */
   change: number;
+  /** Its element, prepared ahead by the preloader where it could be. */
+  film: PreparedFilm;
 }
 
 /** A drawn scene layer; the key changes when its photo is fetched afresh. */
@@ -25,8 +28,8 @@ export interface SceneChangeOptions {
   runtime: Runtime;
   /** Reduced motion: no clips, no fades. */
   still: () => boolean;
-  /** The transition clip's element, once drawn. */
-  clipElement: Readonly<Ref<HTMLVideoElement | undefined>>;
+  /** Where the transition clip's element is put while it plays, once drawn. */
+  clipSlot: Readonly<Ref<HTMLElement | undefined>>;
   /** Called as each change starts, to drop the zoom, the label and the hover. */
   onChange: () => void;
   measure?: MeasurePhoto;
@@ -55,7 +58,7 @@ function firstEvent(element: HTMLElement, names: string[], timeoutMs: number): P
 export function useSceneChange({
   runtime,
   still,
-  clipElement,
+  clipSlot,
   onChange,
   measure = measurePhoto,
 }: SceneChangeOptions) {
@@ -118,11 +121,12 @@ export function useSceneChange({
   }
 
   async function playClip(video: string, change: number) {
-    clip.value = { video, phase: 'load', change };
+    const film = runtime.preload.takeFilm(video);
+    clip.value = { video, phase: 'load', change, film };
     await nextTick();
-    const element = clipElement.value;
-    if (element === undefined || !isCurrentClip(change)) return;
-    if (element.readyState < haveCurrentData) {
+    if (!isCurrentClip(change)) return;
+    const { element } = film;
+    if (element.readyState < haveCurrentData && element.error === null) {
       await firstEvent(element, ['loadeddata', 'error'], timings.clipFirstFrame);
     }
     if (!isCurrentClip(change)) return;
@@ -224,6 +228,22 @@ export function useSceneChange({
     { immediate: true },
   );
 
+  // The clip's element is made outside the view, so it is put on the page and styled here.
+  watch(
+    [clipSlot, clip],
+    ([slot, now]) => {
+      if (slot === undefined || now === undefined) return;
+      const { element } = now.film;
+      element.className = `clip ${now.phase}`;
+      element.dataset.transition = '';
+      if (element.parentNode !== slot) slot.replaceChildren(element);
+    },
+    { flush: 'post' },
+  );
+  watch(clip, (now, before) => {
+    if (before !== undefined && before.film !== now?.film) before.film.release();
+  });
+
   watch(aspect, (value) => (runtime.sceneAspect.value = value), { immediate: true });
   watch(shown, (scene) => runtime.preload.around(scene));
   watch(
@@ -237,6 +257,7 @@ export function useSceneChange({
   onMounted(() => window.addEventListener('online', retryWhenOnline));
   onBeforeUnmount(() => {
     latest++;
+    clip.value?.film.release();
     window.removeEventListener('online', retryWhenOnline);
     clearTimeout(spinner);
     for (const timer of timers) clearTimeout(timer);
