@@ -407,11 +407,7 @@ export function hall(art: Art): Record<string, Scene> {
           'Porcelain rabbit',
           'A porcelain rabbit with one ear glued back on, with the love and the precision of a child.',
         ),
-        sideboard.look(
-          'lid',
-          'Lid',
-          'A jam-jar lid serving as a tray for coins and one lonely button.',
-        ),
+        sideboard.look('lid', 'Lid', 'A jam-jar lid serving as a tray for coins and one lonely button.'),
         sideboard.look(
           'bb',
           'Hair grips',
