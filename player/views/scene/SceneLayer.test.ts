@@ -21,16 +21,20 @@ const Screen = defineComponent({
   render: () => h('p', { class: 'screen-view' }, 'On air'),
 });
 
-function layerOver(overlays: Overlay[], overrides: Partial<GameModule> = {}) {
+function layerOver(
+  overlays: Overlay[],
+  overrides: Partial<GameModule> = {},
+  size = { width: 600, height: 800 },
+) {
   const source = makeGame({ scenes: { a: makeScene({ image: '/a.webp', overlays }) } });
   const { runtime } = fixtureRuntime({ source, ...overrides });
   inPlay(runtime);
-  return { runtime, wrapper: mountLayer(runtime, 'a') };
+  return { runtime, wrapper: mountLayer(runtime, 'a', size) };
 }
 
-function mountLayer(runtime: Runtime, scene: string) {
+function mountLayer(runtime: Runtime, scene: string, size = { width: 600, height: 800 }) {
   const wrapper = mount(SceneLayer, {
-    props: { scene, width: 600, height: 800 },
+    props: { scene, ...size },
     global: { provide: runtimeProvides(runtime) },
   });
   mounted.push(wrapper);
@@ -104,6 +108,17 @@ describe('Surface', () => {
     const style = (glare.element as HTMLElement).style;
     expect(style.opacity).toBe('0.3');
     expect(style.clipPath).toContain('588px 248px');
+  });
+
+  it('waits for the stage to have a size, where the quad would collapse to a point', async () => {
+    const { wrapper } = layerOver(
+      [{ type: 'surface', view: 'tv', quad: quad as never }],
+      { views },
+      { width: 0, height: 0 },
+    );
+    expect(wrapper.find('.projected').exists()).toBe(false);
+    await wrapper.setProps({ width: 600, height: 800 });
+    expect(wrapper.find('.screen-view').text()).toBe('On air');
   });
 
   it('fails for a view name without a registry entry', () => {
