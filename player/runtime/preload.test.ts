@@ -65,7 +65,7 @@ const now = (run: () => void) => run();
 const photo = (id: string) => game.scenes[id]?.image;
 
 describe('preloader', () => {
-  it('starts with the start scene, the opening film and what lies around it, each once', async () => {
+  it('starts with what New game shows first, and readies the rest once the start scene is shown', async () => {
     const source = { ...game, start: { ...game.start, video: opening } };
     const { images, decoded, films, page } = fakePage();
     const preload = createPreloader(source, page, undefined, now);
@@ -73,8 +73,13 @@ describe('preloader', () => {
     preload.start();
     preload.start();
     await attached();
-    preload.around('hall');
+    // The title makes ready only what New game shows first; the neighbours are only fetched.
+    expect(images).toEqual(['hall', 'study', 'kitchen', 'landing'].map(photo));
+    expect(decoded).toEqual([photo('hall')]);
+    expect(films.map((film) => film.src)).toEqual([opening]);
 
+    preload.around('hall');
+    await attached();
     expect(images).toEqual(['hall', 'study', 'kitchen', 'landing'].map(photo));
     expect(decoded).toEqual(images);
     // Each film's element loads at once, so its first frame is decoded before the click.
@@ -116,8 +121,9 @@ describe('preloader', () => {
     const preload = createPreloader(source, page, undefined, now);
     preload.start();
     await attached();
-    expect(held.films).toEqual(new Set([opening, hallToLanding]));
+    expect(held.films).toEqual(new Set([opening]));
     preload.around('hall');
+    await attached();
     expect(held.films).toEqual(new Set([hallToLanding]));
   });
 

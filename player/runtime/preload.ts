@@ -1,7 +1,9 @@
 // Keeps the pictures and films the player may see next ready: the scene's own picture and its
 // neighbours' decoded, its films' elements made with their first frame decoded (building a media
 // pipeline at the click cost the desktop window half a second). Moving on lets go of what is no
-// longer a step away, so a long walk through the flat does not hold every picture it passed.
+// longer a step away, so a long walk through the flat does not hold every picture it passed. The
+// title makes ready only what New game shows first: a decoded picture is 17 MB, a film's pipeline
+// more, and the title would hold them all while the player reads the menu.
 import { neighbourScenes, type GameDefinition } from '../engine';
 import { mediaSources, prepareFilm, type MediaSources, type PreparedFilm } from '../services/media';
 import type { Preloader } from './types';
@@ -18,6 +20,7 @@ export function createPreloader(
   later: AfterPaint = afterPaint,
 ): Preloader {
   const pictures = new Map<string, HTMLImageElement>();
+  const decoded = new Set<string>();
   /** Each film prepared and not yet handed over to play. */
   const films = new Map<string, PreparedFilm>();
   const pictureOf = (id: string) => (Object.hasOwn(game.scenes, id) ? game.scenes[id]?.image : undefined);
@@ -27,28 +30,46 @@ export function createPreloader(
   /** The latest request for films; an older one still waiting for its frame is dropped. */
   let filmTurn = 0;
 
+  /** Asks for the picture once; `decode` also decodes it, so that it shows in the first frame. */
+  function picture(url: string | undefined, decode: boolean): void {
+    if (url === undefined || url === '') return;
+    let image = pictures.get(url);
+    if (image === undefined) {
+      image = page().createElement('img');
+      image.decoding = 'async';
+      image.fetchPriority = 'low';
+      image.src = url;
+      pictures.set(url, image);
+    }
+    if (decode && !decoded.has(url)) {
+      decoded.add(url);
+      image.decode().catch(() => {});
+    }
+  }
+
   /** Lets go of every picture not near `around`, and asks for the pictures near it. */
-  function keepPictures(around: string): void {
-    const near = [around, ...neighbourScenes(game, around)];
-    const nearPictures = new Set(near.map(pictureOf));
+  function keepPictures(around: string, decodeNeighbours: boolean): void {
+    const neighbours = neighbourScenes(game, around);
+    const near = new Set([around, ...neighbours].map(pictureOf));
     for (const [url, image] of pictures) {
-      if (nearPictures.has(url)) continue;
+      if (near.has(url)) continue;
       // Without a source the page may drop the decoded pixels at once.
       image.removeAttribute('src');
       pictures.delete(url);
+      decoded.delete(url);
     }
-    near.forEach(preloader.scene);
+    picture(pictureOf(around), true);
+    for (const id of neighbours) picture(pictureOf(id), decodeNeighbours);
   }
 
   /**
-   * Keeps the films from `around` and `alsoKept` prepared and lets go of the rest, after the next frame:
-   * building or tearing down a media pipeline would hold up the frame that shows the scene.
+   * Keeps the `wanted` films prepared and lets go of the rest, after the next frame: building or
+   * tearing down a media pipeline would hold up the frame that shows the scene.
    */
-  function keepFilms(around: string, alsoKept: string[]): void {
+  function keepFilms(wanted: string[]): void {
     const turn = ++filmTurn;
     later(() => {
       if (turn !== filmTurn) return;
-      const wanted = [...alsoKept, ...filmsFrom(around)];
       for (const [url, film] of films) {
         if (wanted.includes(url)) continue;
         film.release();
@@ -60,15 +81,7 @@ export function createPreloader(
 
   const preloader: Preloader = {
     scene(id) {
-      const url = pictureOf(id);
-      if (url === undefined || url === '' || pictures.has(url)) return;
-      const image = page().createElement('img');
-      image.decoding = 'async';
-      image.fetchPriority = 'low';
-      image.src = url;
-      // Decoded ahead, the picture shows in the first frame after the exit click.
-      image.decode().catch(() => {});
-      pictures.set(url, image);
+      picture(pictureOf(id), true);
     },
     video(url) {
       if (url === '' || films.has(url)) return;
@@ -80,13 +93,14 @@ export function createPreloader(
       return film;
     },
     around(id) {
-      keepPictures(id);
-      keepFilms(id, []);
+      keepPictures(id, true);
+      keepFilms(filmsFrom(id));
     },
     start() {
       const { scene, video } = game.start;
-      keepPictures(scene);
-      keepFilms(scene, video === undefined ? [] : [video]);
+      // The neighbours' bytes are fetched now; they are decoded once the scene is shown.
+      keepPictures(scene, false);
+      keepFilms(video === undefined ? [] : [video]);
     },
   };
   return preloader;
