@@ -16,6 +16,7 @@
 #include "lumo/config.hpp"
 #include "lumo/dispatcher.hpp"
 #include "lumo/log.hpp"
+#include "memory_pressure.hpp"
 #include "message_gate.hpp"
 #include "session_end.hpp"
 
@@ -46,30 +47,6 @@ std::array<guint64, 3> version_numbers(std::string_view version) {
         version = dot == std::string_view::npos ? std::string_view{} : version.substr(dot + 1);
     }
     return numbers;
-}
-
-// WebKit lets go of decoded pictures, dead cache entries and freed heap pages only when its memory-pressure
-// handler runs, and it acts when the footprint crosses a threshold. A release slows the page for a while:
-// with thresholds inside ordinary play, documents took two and a half times as long to draw. So they lie
-// above what a walk through the flat and its documents hold (up to about 450 MiB of heap) and catch only
-// a footprint that keeps on growing.
-constexpr guint memory_limit_mb = 1000;
-constexpr double conservative_threshold = 0.55;
-constexpr double strict_threshold = 0.75;
-constexpr double memory_poll_seconds = 2;
-static_assert(0 < conservative_threshold && conservative_threshold < strict_threshold &&
-              strict_threshold < 1);
-
-using MemoryPressurePtr =
-    std::unique_ptr<WebKitMemoryPressureSettings, decltype(&webkit_memory_pressure_settings_free)>;
-
-MemoryPressurePtr memory_pressure_settings() {
-    MemoryPressurePtr settings(webkit_memory_pressure_settings_new(), &webkit_memory_pressure_settings_free);
-    webkit_memory_pressure_settings_set_memory_limit(settings.get(), memory_limit_mb);
-    webkit_memory_pressure_settings_set_conservative_threshold(settings.get(), conservative_threshold);
-    webkit_memory_pressure_settings_set_strict_threshold(settings.get(), strict_threshold);
-    webkit_memory_pressure_settings_set_poll_interval(settings.get(), memory_poll_seconds);
-    return settings;
 }
 
 MonitorInfo monitor_info(GdkMonitor* monitor) {
