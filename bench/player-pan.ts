@@ -28,15 +28,17 @@ const oneFingerZoom = 2;
 const slowFrameMs = 25;
 const goalFps = 60;
 
-// Sent as source text: tsx would name the inner functions with a helper the page lacks.
-const clip = (film: string) => `(() => {
+// Sent as source text: tsx would name the inner functions with a helper the page lacks. The film is
+// played from a blob, as the player plays films: the desktop window's media pipeline cannot read its
+// own scheme.
+const clip = (film: string) => `fetch(${JSON.stringify(film)}).then((response) => response.blob()).then((blob) => {
   const layer = document.querySelector('.stage [data-layer]');
   const video = document.createElement('video');
-  Object.assign(video, { src: ${JSON.stringify(film)}, muted: true, loop: true, playsInline: true });
+  Object.assign(video, { src: URL.createObjectURL(blob), muted: true, loop: true, playsInline: true });
   video.style.cssText = 'position:absolute;left:20%;top:25%;width:40%;height:40%;object-fit:cover';
   layer.append(video);
-  return video.play().then(() => true, (error) => String(error));
-})()`;
+  return video.play();
+}).then(() => true, (error) => String(error))`;
 
 const scaleShown = `(() => {
   const found = /scale\\(([\\d.]+)\\)/.exec(document.querySelector('.stage').style.transform);

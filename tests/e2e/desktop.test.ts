@@ -1,6 +1,6 @@
 // The real desktop executable under a virtual display, driven through WebKitWebDriver.
 import { existsSync, readdirSync } from 'node:fs';
-import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { mkdir, readFile, readlink, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { version } from '../../package.json';
@@ -116,6 +116,18 @@ describe('the desktop shell', () => {
       expect(await listeningPorts(server!)).toEqual([Number(new URL(served.origin).port)]);
     } finally {
       await served.stop();
+    }
+  });
+
+  it('has its web process paint on the processor', async () => {
+    const [executable] = await childrenOf(shell.driverPid);
+    const children = await childrenOf(executable!);
+    const programs = await Promise.all(children.map((pid) => readlink(`/proc/${pid}/exe`).catch(() => '')));
+    const webProcesses = children.filter((_, i) => programs[i]!.endsWith('/WebKitWebProcess'));
+    expect(webProcesses.length).toBeGreaterThan(0);
+    for (const pid of webProcesses) {
+      const environment = (await readFile(`/proc/${pid}/environ`, 'utf8')).split('\0');
+      expect(environment).toContain('WEBKIT_SKIA_ENABLE_CPU_RENDERING=1');
     }
   });
 
