@@ -65,23 +65,27 @@ const now = (run: () => void) => run();
 const photo = (id: string) => game.scenes[id]?.image;
 
 describe('preloader', () => {
-  it('starts with what New game shows first, and readies the rest once the start scene is shown', async () => {
+  it('fetches at the title, readies what New game shows first, and the rest once the scene is shown', async () => {
     const source = { ...game, start: { ...game.start, video: opening } };
     const { images, decoded, films, page } = fakePage();
     const preload = createPreloader(source, page, undefined, now);
+    const near = ['hall', 'study', 'kitchen', 'landing'].map(photo);
+
+    preload.warm();
+    await attached();
+    expect([images, decoded, films]).toEqual([near, [], []]);
 
     preload.start();
     preload.start();
     await attached();
-    // The title makes ready only what New game shows first; the neighbours are only fetched.
-    expect(images).toEqual(['hall', 'study', 'kitchen', 'landing'].map(photo));
+    expect(images).toEqual(near);
     expect(decoded).toEqual([photo('hall')]);
     expect(films.map((film) => film.src)).toEqual([opening]);
 
     preload.around('hall');
     await attached();
-    expect(images).toEqual(['hall', 'study', 'kitchen', 'landing'].map(photo));
-    expect(decoded).toEqual(images);
+    expect(images).toEqual(near);
+    expect(decoded).toEqual(near);
     // Each film's element loads at once, so its first frame is decoded before the click.
     expect(films).toEqual([opening, hallToLanding].map((src) => ({ src, preload: 'auto', muted: true })));
   });

@@ -2,8 +2,8 @@
 // neighbours' decoded, its films' elements made with their first frame decoded (building a media
 // pipeline at the click cost the desktop window half a second). Moving on lets go of what is no
 // longer a step away, so a long walk through the flat does not hold every picture it passed. The
-// title makes ready only what New game shows first: a decoded picture is 17 MB, a film's pipeline
-// more, and the title would hold them all while the player reads the menu.
+// title only fetches, and the intro makes ready only what New game shows first: a decoded picture is
+// 17 MB, a film's pipeline loads the media libraries, and the menu needs neither.
 import { neighbourScenes, type GameDefinition } from '../engine';
 import { mediaSources, prepareFilm, type MediaSources, type PreparedFilm } from '../services/media';
 import type { Preloader } from './types';
@@ -47,8 +47,8 @@ export function createPreloader(
     }
   }
 
-  /** Lets go of every picture not near `around`, and asks for the pictures near it. */
-  function keepPictures(around: string, decodeNeighbours: boolean): void {
+  /** Lets go of every picture not near `around`, and asks for the pictures near it, decoding as many. */
+  function keepPictures(around: string, decode: 'none' | 'scene' | 'near'): void {
     const neighbours = neighbourScenes(game, around);
     const near = new Set([around, ...neighbours].map(pictureOf));
     for (const [url, image] of pictures) {
@@ -58,8 +58,8 @@ export function createPreloader(
       pictures.delete(url);
       decoded.delete(url);
     }
-    picture(pictureOf(around), true);
-    for (const id of neighbours) picture(pictureOf(id), decodeNeighbours);
+    picture(pictureOf(around), decode !== 'none');
+    for (const id of neighbours) picture(pictureOf(id), decode === 'near');
   }
 
   /**
@@ -93,13 +93,16 @@ export function createPreloader(
       return film;
     },
     around(id) {
-      keepPictures(id, true);
+      keepPictures(id, 'near');
       keepFilms(filmsFrom(id));
+    },
+    warm() {
+      keepPictures(game.start.scene, 'none');
     },
     start() {
       const { scene, video } = game.start;
-      // The neighbours' bytes are fetched now; they are decoded once the scene is shown.
-      keepPictures(scene, false);
+      // The neighbours are decoded once the scene is shown.
+      keepPictures(scene, 'scene');
       keepFilms(video === undefined ? [] : [video]);
     },
   };

@@ -70,28 +70,28 @@ describe('TitleScreen', () => {
     expect(find('[data-action="quit"]').exists()).toBe(false);
   });
 
-  it('fades the backdrop in once it has loaded, starting the preloader', async () => {
+  it('fades the backdrop in once it has loaded, warming the preloader', async () => {
     const { runtime } = makeRuntime('title');
-    const start = vi.spyOn(runtime.preload, 'start');
+    const warm = vi.spyOn(runtime.preload, 'warm');
     wrapper = mountWith(TitleScreen, runtime);
     const backdrop = find('.backdrop');
     expect(backdrop.attributes('src')).toBe(fixtureGame.intro!.background);
     expect(backdrop.classes()).not.toContain('ready');
     await backdrop.trigger('load');
     expect(backdrop.classes()).toEqual(expect.arrayContaining(['ready', 'fade']));
-    expect(start).toHaveBeenCalledOnce();
+    expect(warm).toHaveBeenCalledOnce();
   });
 
   it('shows a backdrop loaded before the screen at once, without a fade', async () => {
     const complete = vi.spyOn(HTMLImageElement.prototype, 'complete', 'get').mockReturnValue(true);
     const width = vi.spyOn(HTMLImageElement.prototype, 'naturalWidth', 'get').mockReturnValue(800);
     const { runtime } = makeRuntime('title');
-    const start = vi.spyOn(runtime.preload, 'start');
+    const warm = vi.spyOn(runtime.preload, 'warm');
     wrapper = mountWith(TitleScreen, runtime);
     await nextTick();
     expect(find('.backdrop').classes()).toContain('ready');
     expect(find('.backdrop').classes()).not.toContain('fade');
-    expect(start).toHaveBeenCalledOnce();
+    expect(warm).toHaveBeenCalledOnce();
     complete.mockRestore();
     width.mockRestore();
   });
