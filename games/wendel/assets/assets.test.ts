@@ -62,6 +62,17 @@ describe("scene pictures", () => {
   });
 });
 
+describe("backdrops", () => {
+  it.each(names("backdrops", ".webp"))(
+    "%s is its room's first picture at half the size, for the stories and the title",
+    (scene) => {
+      const [w, h] = views[scene]?.size ?? [0, 0];
+      expect(webpSize(read("backdrops", `${scene}.webp`))).toMatchObject({ width: w / 4, height: h / 4 });
+      expect(kib("backdrops", `${scene}.webp`)).toBeLessThan(60);
+    },
+  );
+});
+
 describe("overlays, items and the macro photograph", () => {
   it("has the two sideboard patches, shaped like their rectangles of the photo", () => {
     expect(names("overlays", ".webp")).toEqual(Object.keys(overlays).sort());

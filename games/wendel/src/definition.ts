@@ -48,7 +48,6 @@ function withFullPictures(art: Art, scenes: Record<string, Scene>): Record<strin
 }
 
 export function wendelDefinition(art: Art): GameDefinition {
-  const scene = (id: string) => art.file('scenes', id, 'webp');
   return {
     id: 'wendel',
     title: story.title,
@@ -59,8 +58,12 @@ export function wendelDefinition(art: Art): GameDefinition {
       journal: story.firstJournal,
       opening: story.opening,
     },
-    intro: story.intro(scene('living')),
-    epilogue: story.epilogue(scene('hall_sideboard'), art.file('video', 'ending', 'mp4')),
+    // Dimmed behind text, a room needs no more than a quarter of its pixels.
+    intro: story.intro(art.file('backdrops', 'living', 'webp')),
+    epilogue: story.epilogue(
+      art.file('backdrops', 'hall_sideboard', 'webp'),
+      art.file('video', 'ending', 'mp4'),
+    ),
     scenes: withFullPictures(art, { ...livingRoom(art), ...kitchen(art), ...hall(art), ...bedroom(art) }),
     transitions: transitions(art),
     items: items(art),

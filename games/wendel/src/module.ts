@@ -15,7 +15,7 @@ import { links, stores } from './settings';
 import PhoneView from './views/PhoneView.vue';
 import TvScreen from './views/TvScreen.vue';
 
-const media = import.meta.glob<string>('../assets/{scenes,overlays,items,docs,video}/*.{webp,mp4}', {
+const media = import.meta.glob<string>('../assets/{scenes,backdrops,overlays,items,docs,video}/*.{webp,mp4}', {
   eager: true,
   import: 'default',
 });

@@ -117,9 +117,22 @@ const maskSize = (size: [number, number]) => patchSize(size).map((side) => Math.
 
 const scenePicture = (name: string) => join(assets, 'scenes', `${name}.webp`);
 
-function webp(png: string, out: string, quality: number, extra: string[] = []) {
+/**
+ * The rooms the title and the stories show dimmed behind their text, at a quarter of the full size: a
+ * decoded first picture is 17 MB, which the title would hold for a backdrop nobody looks at closely.
+ */
+const backdropScenes = new Set(['living', 'hall_sideboard']);
+const backdropPicture = (scene: string) => join(assets, 'backdrops', `${scene}.webp`);
+
+/** Encodes a PNG (or a WebP, to derive a smaller picture from one). */
+function webp(source: string, out: string, quality: number, extra: string[] = []) {
   mkdirSync(join(out, '..'), { recursive: true });
-  execFileSync('cwebp', ['-quiet', '-q', String(quality), '-m', '6', ...extra, png, '-o', out]);
+  execFileSync('cwebp', ['-quiet', '-q', String(quality), '-m', '6', ...extra, source, '-o', out]);
+}
+
+/** The backdrop, from the first picture: the room as it is shown, only smaller. */
+function deriveBackdrop(first: string, out: string, size: [number, number]) {
+  webp(first, out, stillQuality, ['-resize', ...half(half(size)).map(String)]);
 }
 
 function plan(work: string): Job[] {
@@ -160,15 +173,17 @@ function plan(work: string): Job[] {
     const [full, first] = hasHalf(scene)
       ? [scenePicture(`${scene}-full`), scenePicture(scene)]
       : [scenePicture(scene), undefined];
+    const backdrop = first !== undefined && backdropScenes.has(scene) ? backdropPicture(scene) : undefined;
     jobs.push({
       id: `still ${scene}`,
       kind: 'still',
       blender: { view: scene, size: view.size, samples: stillSamples, camera: view.camera },
       files: withSeen([roomFile(scene)], [scene]),
-      outputs: first === undefined ? [full] : [full, first],
+      outputs: [full, first, backdrop].filter((out) => out !== undefined),
       finish: (raw) => {
         webp(raw, full, stillQuality);
         if (first !== undefined) webp(raw, first, stillQuality, ['-resize', ...half(view.size).map(String)]);
+        if (first !== undefined && backdrop !== undefined) deriveBackdrop(first, backdrop, view.size);
       },
     });
   }
