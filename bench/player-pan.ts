@@ -31,7 +31,9 @@ const goalFps = 60;
 // Sent as source text: tsx would name the inner functions with a helper the page lacks. The film is
 // played from a blob, as the player plays films: the desktop window's media pipeline cannot read its
 // own scheme.
-const clip = (film: string) => `fetch(${JSON.stringify(film)}).then((response) => response.blob()).then((blob) => {
+const clip = (
+  film: string,
+) => `fetch(${JSON.stringify(film)}).then((response) => response.blob()).then((blob) => {
   const layer = document.querySelector('.stage [data-layer]');
   const video = document.createElement('video');
   Object.assign(video, { src: URL.createObjectURL(blob), muted: true, loop: true, playsInline: true });

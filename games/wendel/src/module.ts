@@ -15,10 +15,13 @@ import { links, stores } from './settings';
 import PhoneView from './views/PhoneView.vue';
 import TvScreen from './views/TvScreen.vue';
 
-const media = import.meta.glob<string>('../assets/{scenes,backdrops,overlays,items,docs,video}/*.{webp,mp4}', {
-  eager: true,
-  import: 'default',
-});
+const media = import.meta.glob<string>(
+  '../assets/{scenes,backdrops,overlays,items,docs,video}/*.{webp,mp4}',
+  {
+    eager: true,
+    import: 'default',
+  },
+);
 
 export function wendelModule(platform: Platform, overrides: Partial<GameModule> = {}): GameModule {
   const files = Object.fromEntries(Object.entries(media).map(([path, address]) => [assetKey(path), address]));
