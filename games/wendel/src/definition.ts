@@ -58,7 +58,7 @@ export function wendelDefinition(art: Art): GameDefinition {
       journal: story.firstJournal,
       opening: story.opening,
     },
-    // Dimmed behind text, a room needs no more than a quarter of its pixels.
+    // Dimmed behind text, a room needs no more than a quarter of its full width.
     intro: story.intro(art.file('backdrops', 'living', 'webp')),
     epilogue: story.epilogue(
       art.file('backdrops', 'hall_sideboard', 'webp'),
