@@ -65,27 +65,21 @@ const now = (run: () => void) => run();
 const photo = (id: string) => game.scenes[id]?.image;
 
 describe('preloader', () => {
-  it('fetches at the title, readies what New game shows first, and the rest once the scene is shown', async () => {
+  it('starts with what New game shows first, and readies the rest once the start scene is shown', async () => {
     const source = { ...game, start: { ...game.start, video: opening } };
     const { images, decoded, films, page } = fakePage();
     const preload = createPreloader(source, page, undefined, now);
     const near = ['hall', 'study', 'kitchen', 'landing'].map(photo);
 
-    preload.warm();
-    await attached();
-    expect([images, decoded, films]).toEqual([near, [], []]);
-
     preload.start();
     preload.start();
     await attached();
-    expect(images).toEqual(near);
-    expect(decoded).toEqual([photo('hall')]);
+    expect([images, decoded]).toEqual([[photo('hall')], [photo('hall')]]);
     expect(films.map((film) => film.src)).toEqual([opening]);
 
     preload.around('hall');
     await attached();
-    expect(images).toEqual(near);
-    expect(decoded).toEqual(near);
+    expect([images, decoded]).toEqual([near, near]);
     // Each film's element loads at once, so its first frame is decoded before the click.
     expect(films).toEqual([opening, hallToLanding].map((src) => ({ src, preload: 'auto', muted: true })));
   });

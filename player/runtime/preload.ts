@@ -2,8 +2,8 @@
 // neighbours' decoded, its films' elements made with their first frame decoded (building a media
 // pipeline at the click cost the desktop window half a second). Moving on lets go of what is no
 // longer a step away, so a long walk through the flat does not hold every picture it passed. The
-// title only fetches, and the intro makes ready only what New game shows first: a decoded picture is
-// 17 MB, a film's pipeline loads the media libraries, and the menu needs neither.
+// preloader starts with the intro, and then makes ready only what New game shows first: a decoded
+// picture is 17 MB, a film's pipeline loads the media libraries, and the title needs neither.
 import { neighbourScenes, type GameDefinition } from '../engine';
 import { mediaSources, prepareFilm, type MediaSources, type PreparedFilm } from '../services/media';
 import type { Preloader } from './types';
@@ -20,7 +20,6 @@ export function createPreloader(
   later: AfterPaint = afterPaint,
 ): Preloader {
   const pictures = new Map<string, HTMLImageElement>();
-  const decoded = new Set<string>();
   /** Each film prepared and not yet handed over to play. */
   const films = new Map<string, PreparedFilm>();
   const pictureOf = (id: string) => (Object.hasOwn(game.scenes, id) ? game.scenes[id]?.image : undefined);
@@ -30,36 +29,21 @@ export function createPreloader(
   /** The latest request for films; an older one still waiting for its frame is dropped. */
   let filmTurn = 0;
 
-  /** Asks for the picture once; `decode` also decodes it, so that it shows in the first frame. */
-  function picture(url: string | undefined, decode: boolean): void {
-    if (url === undefined || url === '') return;
-    let image = pictures.get(url);
-    if (image === undefined) {
-      image = page().createElement('img');
-      image.decoding = 'async';
-      image.fetchPriority = 'low';
-      image.src = url;
-      pictures.set(url, image);
-    }
-    if (decode && !decoded.has(url)) {
-      decoded.add(url);
-      image.decode().catch(() => {});
-    }
-  }
-
-  /** Lets go of every picture not near `around`, and asks for the pictures near it, decoding as many. */
-  function keepPictures(around: string, decode: 'none' | 'scene' | 'near'): void {
-    const neighbours = neighbourScenes(game, around);
-    const near = new Set([around, ...neighbours].map(pictureOf));
+  /**
+   * Lets go of every picture but `around`'s and, with `neighbours`, theirs, and asks for those. An
+   * image is made only to be decoded: in Chromium, one made and never decoded kept the reload into a
+   * new offline build from finishing.
+   */
+  function keepPictures(around: string, neighbours: boolean): void {
+    const kept = [around, ...(neighbours ? neighbourScenes(game, around) : [])];
+    const keptPictures = new Set(kept.map(pictureOf));
     for (const [url, image] of pictures) {
-      if (near.has(url)) continue;
+      if (keptPictures.has(url)) continue;
       // Without a source the page may drop the decoded pixels at once.
       image.removeAttribute('src');
       pictures.delete(url);
-      decoded.delete(url);
     }
-    picture(pictureOf(around), decode !== 'none');
-    for (const id of neighbours) picture(pictureOf(id), decode === 'near');
+    kept.forEach(preloader.scene);
   }
 
   /**
@@ -81,7 +65,15 @@ export function createPreloader(
 
   const preloader: Preloader = {
     scene(id) {
-      picture(pictureOf(id), true);
+      const url = pictureOf(id);
+      if (url === undefined || url === '' || pictures.has(url)) return;
+      const image = page().createElement('img');
+      image.decoding = 'async';
+      image.fetchPriority = 'low';
+      image.src = url;
+      // Decoded ahead, the picture shows in the first frame after the exit click.
+      image.decode().catch(() => {});
+      pictures.set(url, image);
     },
     video(url) {
       if (url === '' || films.has(url)) return;
@@ -93,16 +85,13 @@ export function createPreloader(
       return film;
     },
     around(id) {
-      keepPictures(id, 'near');
+      keepPictures(id, true);
       keepFilms(filmsFrom(id));
-    },
-    warm() {
-      keepPictures(game.start.scene, 'none');
     },
     start() {
       const { scene, video } = game.start;
-      // The neighbours are decoded once the scene is shown.
-      keepPictures(scene, 'scene');
+      // The neighbours follow once the scene is shown.
+      keepPictures(scene, false);
       keepFilms(video === undefined ? [] : [video]);
     },
   };

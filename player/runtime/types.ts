@@ -165,8 +165,6 @@ export interface Preloader {
   scene(id: string): void;
   video(url: string): void;
   around(id: string): void;
-  /** At the title: the pictures New game shows first fetched, nothing decoded or built. */
-  warm(): void;
   /** As the intro begins: the opening film and the start scene's picture made ready. */
   start(): void;
   /** The film's prepared element, handed over to play (or one made now); the caller releases it. */

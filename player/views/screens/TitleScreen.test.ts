@@ -70,28 +70,28 @@ describe('TitleScreen', () => {
     expect(find('[data-action="quit"]').exists()).toBe(false);
   });
 
-  it('fades the backdrop in once it has loaded, warming the preloader', async () => {
+  it('fades the backdrop in once it has loaded, and leaves the preloader to the intro', async () => {
     const { runtime } = makeRuntime('title');
-    const warm = vi.spyOn(runtime.preload, 'warm');
+    const start = vi.spyOn(runtime.preload, 'start');
+    const around = vi.spyOn(runtime.preload, 'around');
     wrapper = mountWith(TitleScreen, runtime);
     const backdrop = find('.backdrop');
     expect(backdrop.attributes('src')).toBe(fixtureGame.intro!.background);
     expect(backdrop.classes()).not.toContain('ready');
     await backdrop.trigger('load');
     expect(backdrop.classes()).toEqual(expect.arrayContaining(['ready', 'fade']));
-    expect(warm).toHaveBeenCalledOnce();
+    // A decoded picture or a film's pipeline held for the menu would only cost memory.
+    expect([start, around].map((spy) => spy.mock.calls.length)).toEqual([0, 0]);
   });
 
   it('shows a backdrop loaded before the screen at once, without a fade', async () => {
     const complete = vi.spyOn(HTMLImageElement.prototype, 'complete', 'get').mockReturnValue(true);
     const width = vi.spyOn(HTMLImageElement.prototype, 'naturalWidth', 'get').mockReturnValue(800);
     const { runtime } = makeRuntime('title');
-    const warm = vi.spyOn(runtime.preload, 'warm');
     wrapper = mountWith(TitleScreen, runtime);
     await nextTick();
     expect(find('.backdrop').classes()).toContain('ready');
     expect(find('.backdrop').classes()).not.toContain('fade');
-    expect(warm).toHaveBeenCalledOnce();
     complete.mockRestore();
     width.mockRestore();
   });
