@@ -13,14 +13,14 @@ namespace lumo {
 Result<int> run_window(AppContext& context, const WindowLaunch& launch) {
     const auto name = std::string(config::product_name);
     const auto app_id = std::string(config::build_settings().app_id);
-    // Docks pair the window with its launcher by WM_CLASS (X11) or application id (Wayland), both
-    // taken from here: the launcher is named after the application identifier and says so in
-    // StartupWMClass, and the installed icon bears the same name.
     // WebKit paints on the processor: for a game of still pictures it is as quick as painting with GL
     // (quicker where GL is done in software), and it spares the 60-70 MiB of caches the GL painter
     // keeps. Set before anything starts a thread or a web process; the environment may still ask
     // for GL with WEBKIT_SKIA_ENABLE_CPU_RENDERING=0.
     g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+    // Docks pair the window with its launcher by WM_CLASS (X11) or application id (Wayland), both
+    // taken from here: the launcher is named after the application identifier and says so in
+    // StartupWMClass, and the installed icon bears the same name.
     g_set_prgname(app_id.c_str());
     g_set_application_name(name.c_str());
     if (!gtk_init_check(nullptr, nullptr)) return fail(ErrorCode::host, "cannot open the display");
