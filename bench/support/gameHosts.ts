@@ -159,7 +159,7 @@ export async function inDesktopWindow(
       click: (x, y) => shell.session.click(x, y),
       drag: (points, stepMs) =>
         shell.session.perform([pointerSource('mouse', 'mouse', dragActions(points, stepMs))]),
-      screenshot: () => shell.session.screenshot(),
+      screenshot: () => shell.screenshot(),
     };
     await until(host, 'window.lumo !== undefined', 'the player');
     await measure(host, shell);

@@ -83,6 +83,6 @@ describe('scene photos in the desktop shell', () => {
     expect(scale).toBeGreaterThan(300);
     await widthsReach([600, 1200]);
     expect(await fullFetches()).toHaveLength(1);
-    await writeFile(join(screenshots, 'zoomed-full-photo.png'), await game.session.screenshot());
+    await writeFile(join(screenshots, 'zoomed-full-photo.png'), await game.screenshot());
   });
 });

@@ -106,5 +106,5 @@ it("plays the first journal line from the scheme's bytes and shows the voice ind
          animation.playState !== 'running' || animation.effect.getComputedTiming().endTime === Infinity);`,
       )) || undefined,
   );
-  await writeFile(join(screenshots, 'voice.png'), await shell.session.screenshot());
+  await writeFile(join(screenshots, 'voice.png'), await shell.screenshot());
 });

@@ -33,7 +33,7 @@ const shown = (selector: string) =>
 const gone = (selector: string) =>
   waitFor(`${selector} to go`, async () => ((await present(selector)) ? undefined : true));
 const shoot = async (name: string) =>
-  writeFile(resolve(screenshots, `${name}.png`), await shell.session.screenshot());
+  writeFile(resolve(screenshots, `${name}.png`), await shell.screenshot());
 
 /** Images, fonts and layout settled; a photo still loading at the deadline is waited for elsewhere. */
 const settled = () =>

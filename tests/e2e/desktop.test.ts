@@ -57,7 +57,7 @@ describe('the desktop shell', () => {
       "try { return String(eval('1 + 1')); } catch (error) { return error.name; }",
     );
     expect(evaluated).toBe('EvalError');
-    await writeFile(join(screenshots, 'start-page.png'), await shell.session.screenshot());
+    await writeFile(join(screenshots, 'start-page.png'), await shell.screenshot());
   });
 
   for (const [extension, element] of [
@@ -119,15 +119,24 @@ describe('the desktop shell', () => {
     }
   });
 
-  it('has its web process paint on the processor', async () => {
+  it('has its web process paint on the processor, and composite nothing where GL is done in software', async () => {
     const [executable] = await childrenOf(shell.driverPid);
     const children = await childrenOf(executable!);
     const programs = await Promise.all(children.map((pid) => readlink(`/proc/${pid}/exe`).catch(() => '')));
     const webProcesses = children.filter((_, i) => programs[i]!.endsWith('/WebKitWebProcess'));
     expect(webProcesses.length).toBeGreaterThan(0);
+    const softwareGl =
+      !existsSync('/dev/dri') ||
+      !readdirSync('/dev/dri').some((name) => name.startsWith('renderD')) ||
+      ['1', 'true', 'y', 'yes'].includes(process.env.LIBGL_ALWAYS_SOFTWARE?.toLowerCase() ?? '');
     for (const pid of webProcesses) {
       const environment = (await readFile(`/proc/${pid}/environ`, 'utf8')).split('\0');
       expect(environment).toContain('WEBKIT_SKIA_ENABLE_CPU_RENDERING=1');
+      const threads = await Promise.all(
+        readdirSync(`/proc/${pid}/task`).map((tid) => readFile(`/proc/${pid}/task/${tid}/comm`, 'utf8')),
+      );
+      // A composited page has a thread of its own for it.
+      if (softwareGl) expect(threads.some((name) => name.includes('Compositor'))).toBe(false);
     }
   });
 
@@ -240,7 +249,7 @@ describe('the desktop shell', () => {
       const shown = await waitFor(
         `the ${name} corner colour`,
         async () => {
-          const picture = await shell.session.screenshot();
+          const picture = await shell.screenshot();
           const pixel = decodePng(picture).pixel(5, 5).slice(0, 3);
           return pixel.every((value, i) => value === colour[i]) ? picture : undefined;
         },
@@ -416,6 +425,6 @@ describe('a new game in the desktop shell', () => {
          .filter((animation) => animation.effect?.getComputedTiming().endTime !== Infinity)
          .map((animation) => animation.finished.catch(() => undefined)));`,
     );
-    await writeFile(join(screenshots, 'title-with-continue.png'), await game.session.screenshot());
+    await writeFile(join(screenshots, 'title-with-continue.png'), await game.screenshot());
   });
 });

@@ -91,7 +91,7 @@ describe('puzzles in the desktop shell', () => {
     expect(
       await game.session.execute('return [...document.querySelectorAll(".digit")].map((d) => d.textContent)'),
     ).toEqual(['1', '2', '3', '4']);
-    await writeFile(join(screenshots, 'lock.png'), await game.session.screenshot());
+    await writeFile(join(screenshots, 'lock.png'), await game.screenshot());
     expect(await click('[data-action="try"]')).toBe(1);
     await gone('[data-modal="lock"]');
     expect((await state()).flags).toContain('safe_open');
@@ -132,7 +132,7 @@ describe('puzzles in the desktop shell', () => {
         `return document.querySelector('.paper[data-doc="pad_note"]:not([data-pending]) canvas')?.width > 300 || undefined`,
       ),
     );
-    await writeFile(join(screenshots, 'paper.png'), await game.session.screenshot());
+    await writeFile(join(screenshots, 'paper.png'), await game.screenshot());
     // The page's workers keep their answers to themselves: another, from the same script, shows it computes.
     expect(textureWorker).toBeDefined();
     const reply = await game.session.execute<{ size?: number[]; failed?: string }>(

@@ -123,7 +123,7 @@ describe('the Debian package', () => {
         return screen === 'title' ? true : undefined;
       });
       await mkdir(screenshots, { recursive: true });
-      await writeFile(join(screenshots, 'installed-title.png'), await shell.session.screenshot());
+      await writeFile(join(screenshots, 'installed-title.png'), await shell.screenshot());
     });
 
     it('names its window as the launcher says and shows the installed icon', async () => {

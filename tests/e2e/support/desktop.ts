@@ -3,6 +3,7 @@ import { existsSync } from 'node:fs';
 import { mkdir, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { screenPicture } from './framebuffer';
 import { freePort, start, waitFor, type Running } from './processes';
 import { WebDriverSession } from './webdriver';
 import { startVirtualDisplay, type VirtualDisplay } from './xvfb';
@@ -28,6 +29,12 @@ export interface DesktopShell {
   display: string;
   /** The WebKitWebDriver process, parent of the shell. */
   driverPid: number;
+  /**
+   * The window as the display shows it, a PNG. WebDriver's screenshot is WebKit's own snapshot, which
+   * never answers once the web view's background has changed where the page is painted without
+   * compositing (no GPU); the display's pixels are also what a player sees.
+   */
+  screenshot(): Promise<Buffer>;
   /** Calls a shell command through the page's bridge; rejects with the shell's reason. */
   invoke<T = unknown>(cmd: string, args?: Record<string, unknown>): Promise<T>;
   /** Ends the executable and starts it again in a new session, on the same data folder. */
@@ -75,6 +82,7 @@ export async function launchDesktopShell(options: LaunchOptions = {}): Promise<D
 
   try {
     display = await startVirtualDisplay();
+    const { screenFile } = display;
     if (options.windowManager) {
       windowManager = start('matchbox-window-manager', ['-use_titlebar', 'no'], {
         env: { ...process.env, DISPLAY: display.display },
@@ -122,6 +130,7 @@ export async function launchDesktopShell(options: LaunchOptions = {}): Promise<D
       dataHome,
       display: display.display,
       driverPid: driver.child.pid ?? 0,
+      screenshot: async () => screenPicture(screenFile, await shell.session.windowRect()),
       invoke: (cmd, args = {}) =>
         shell.session.execute('return window.__LUMO_BRIDGE__.invoke(arguments[0], arguments[1])', cmd, args),
       restart: async () => {

@@ -93,11 +93,6 @@ export class WebDriverSession {
     await this.request('POST', '/actions', { actions });
   }
 
-  /** The page as a PNG picture. */
-  async screenshot(): Promise<Buffer> {
-    return Buffer.from((await this.request('GET', '/screenshot')) as string, 'base64');
-  }
-
   async close(): Promise<void> {
     await this.request('DELETE', '');
   }

@@ -18,6 +18,7 @@
 #include "lumo/log.hpp"
 #include "memory_pressure.hpp"
 #include "message_gate.hpp"
+#include "painting.hpp"
 #include "session_end.hpp"
 
 namespace lumo::gtk {
@@ -250,6 +251,10 @@ void GtkHost::Impl::create_web_view() {
         "media-playback-requires-user-gesture", FALSE, "enable-back-forward-navigation-gestures", FALSE,
         "enable-fullscreen", TRUE, "enable-write-console-messages-to-stdout",
         log_level && std::string_view(log_level) == "debug", nullptr));
+    if (gl_in_software()) {
+        webkit_settings_set_hardware_acceleration_policy(settings.get(),
+                                                         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
     // A desktop game plays its voice lines and effects without waiting for a click.
     auto policies =
         adopt(webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));

@@ -16,7 +16,9 @@ namespace lumo::gtk {
 constexpr guint memory_limit_mb = 1000;
 constexpr double conservative_threshold = 0.55;
 constexpr double strict_threshold = 0.75;
-constexpr double memory_poll_seconds = 2;
+// Each poll reads the process's whole memory map on its main thread, 20-30 ms here: at 2 s it held up a
+// frame or a document's opening every other second. WebKit's own interval.
+constexpr double memory_poll_seconds = 30;
 static_assert(0 < conservative_threshold && conservative_threshold < strict_threshold &&
               strict_threshold < 1);
 
