@@ -119,7 +119,7 @@ describe('the desktop shell', () => {
     }
   });
 
-  it('has its web process paint on the processor, and composite nothing where GL is done in software', async () => {
+  it('has its web process paint on the processor with huge pages, and composite nothing where GL is done in software', async () => {
     const [executable] = await childrenOf(shell.driverPid);
     const children = await childrenOf(executable!);
     const programs = await Promise.all(children.map((pid) => readlink(`/proc/${pid}/exe`).catch(() => '')));
@@ -132,6 +132,7 @@ describe('the desktop shell', () => {
     for (const pid of webProcesses) {
       const environment = (await readFile(`/proc/${pid}/environ`, 'utf8')).split('\0');
       expect(environment).toContain('WEBKIT_SKIA_ENABLE_CPU_RENDERING=1');
+      expect(environment).toContain('GLIBC_TUNABLES=glibc.malloc.hugetlb=1');
       const threads = await Promise.all(
         readdirSync(`/proc/${pid}/task`).map((tid) => readFile(`/proc/${pid}/task/${tid}/comm`, 'utf8')),
       );

@@ -18,6 +18,11 @@ Result<int> run_window(AppContext& context, const WindowLaunch& launch) {
     // keeps. Set before anything starts a thread or a web process; the environment may still ask
     // for GL with WEBKIT_SKIA_ENABLE_CPU_RENDERING=0.
     g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+    // The web process paints into freshly allocated buffers, and faulting them in a 4 KiB page at a time
+    // took half of each whole-window repaint on a virtual machine. With huge pages for its allocations
+    // (where the kernel lends them on request) a repaint takes half as long. Each process reads this as
+    // it starts, so it reaches WebKit's processes; the environment may still choose its own tunables.
+    g_setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", FALSE);
     // Docks pair the window with its launcher by WM_CLASS (X11) or application id (Wayland), both
     // taken from here: the launcher is named after the application identifier and says so in
     // StartupWMClass, and the installed icon bears the same name.
